@@ -1,0 +1,90 @@
+// The console dialogue of the beam programs: writing lines and numbers,
+// asking for numbers and texts, and the attention signal. A Console works
+// on the C streams handed to it, so that tests can run a whole session in
+// memory while the programs use standard input and output.
+#pragma once
+
+#include <cstdio>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace beamcalc {
+
+// The number form of every printed value: a sign position (a minus sign or
+// a blank), at most 7 significant digits with no trailing zeros, and one
+// trailing blank. A value that is not finite prints as " undefined ".
+std::string format_number(float value);
+
+// The value of a typed line, without its line end, or nothing when the line
+// is not a decimal number that fits single precision. Blanks, tabs and
+// carriage returns around the number are ignored.
+std::optional<float> parse_number(std::string_view line);
+
+// Powers are taken by repeated multiplication, left to right, in float.
+constexpr float pow2(float x) { return x * x; }
+constexpr float pow3(float x) { return x * x * x; }
+constexpr float pow4(float x) { return x * x * x * x; }
+constexpr float pow5(float x) { return x * x * x * x * x; }
+
+// Thrown by a question when input has ended before it got its answer.
+struct InputEnded {};
+// Thrown by the first write that fails; `error` is the errno it left.
+struct OutputFailed {
+  int error;
+};
+
+// One element of a printed line: a literal written as it stands, or a
+// value written in the number form.
+class Item {
+ public:
+  Item(const char* text) : text_(text) {}
+  Item(std::string_view text) : text_(text) {}
+  Item(float value) : value_(value) {}
+
+  bool is_number() const { return text_.data() == nullptr; }
+  std::string_view text() const { return text_; }
+  float value() const { return value_; }
+
+ private:
+  std::string_view text_{};
+  float value_ = 0.0f;
+};
+
+class Console {
+ public:
+  Console(std::FILE* in, std::FILE* out) : in_(in), out_(out) {}
+
+  void print_line(std::string_view text);
+  void print_items(std::initializer_list<Item> items);
+  float ask_number(std::string_view prompt);
+  std::string ask_text(std::string_view prompt);
+  void attention_signal();
+
+  // Sounds the signal while non-zero; the run skeleton sets it.
+  int attention_flag = 0;
+  // Set when a value that is not finite has been printed.
+  bool printed_undefined = false;
+
+  // Pushes out what is buffered; throws OutputFailed if it cannot.
+  void flush();
+
+ private:
+  // A typed line holds at most this many characters that matter; the rest
+  // of a longer line is read and dropped, and the line cannot be a number.
+  static constexpr std::size_t kept_length = 256;
+
+  struct Line {
+    std::string text;
+    bool truncated = false;
+  };
+
+  void write(std::string_view bytes);
+  Line read_answer(std::string_view prompt);
+
+  std::FILE* in_;
+  std::FILE* out_;
+};
+
+}  // namespace beamcalc

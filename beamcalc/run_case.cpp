@@ -1,0 +1,120 @@
+#include "beamcalc/run_case.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace beamcalc {
+
+namespace {
+
+constexpr std::string_view banner[] = {
+    "               --------------------------------",
+    "                  B E A M   F O R M U L A S ",
+    "               --------------------------------",
+    "              for various static load conditions",
+    "           ----------------------------------------",
+    "             from the Manual of Steel Construction",
+    "               AISC Publication, Eighth Edition",
+    "           ----------------------------------------",
+};
+
+constexpr std::string_view closing_separator =
+    "      ---------------------------------------------";
+
+constexpr std::string_view credits[] = {
+    "       beamcalc: beam diagrams and formulas on the console",
+    "       Published by the beamcalc project",
+    "       Closed-form formulas of each case, in single precision",
+    "       Units: ft, kips, kips/ft, ft-kips, psi, in^4 and inches",
+    "       WARNING: every result must be checked by a qualified",
+    "       engineer before it is used.",
+};
+
+constexpr std::string_view undefined_note[] = {
+    " Note: a value shown as undefined cannot be computed for these inputs",
+    " (its formula divides by zero or takes the root of a negative number).",
+};
+
+void print_lines(Console& console, Lines lines) {
+  for (std::string_view line : lines) console.print_line(line);
+}
+
+void title_screen(const CaseDefinition& definition, Console& console) {
+  print_lines(console, banner);
+  console.print_line("                        B E A M   " +
+                     std::to_string(definition.case_number) + " ");
+  print_lines(console, definition.title_block);
+  print_lines(console, definition.diagram);
+  if (definition.signal_before_title_pause) console.attention_signal();
+  pause_for_return(console, "              press <RETURN> key to continue");
+}
+
+void scope_screen(const CaseDefinition& definition, Console& console) {
+  console.print_line(" ");
+  console.print_line("               The Program calculates: ");
+  print_lines(console, definition.scope_lines);
+}
+
+// Prints the closing screen and reports whether the user asked to start
+// over. Input that ends here ends the program normally.
+bool closing_screen(Console& console) {
+  console.print_line(closing_separator);
+  print_lines(console, credits);
+  console.print_line(closing_separator);
+  console.print_line("          To Start over again press S key and <CR>");
+  console.print_line("          To Quit the program press Q key and <CR>");
+  console.print_line(" ");
+  try {
+    return console.ask_text("                   Press S or Q ") == "s";
+  } catch (const InputEnded&) {
+    return false;
+  }
+}
+
+// One run from the banner to the restart question.
+bool run_once(const CaseDefinition& definition, Console& console) {
+  console.attention_flag = 1;
+  console.printed_undefined = false;
+  title_screen(definition, console);
+  scope_screen(definition, console);
+  console.attention_flag = 1;
+  definition.dialogue(console);
+  definition.results(console);
+  if (console.printed_undefined) print_lines(console, undefined_note);
+  return closing_screen(console);
+}
+
+}  // namespace
+
+void pause_for_return(Console& console, std::string_view prompt) {
+  console.ask_text(prompt);
+}
+
+int run_case(const CaseDefinition& definition, Console& console,
+             std::FILE* errors) {
+  const std::string program = "girder" + std::to_string(definition.case_number);
+  try {
+    while (run_once(definition, console)) {
+    }
+    console.flush();
+    return 0;
+  } catch (const InputEnded&) {
+    std::fprintf(errors, "%s: input ended before the run was complete\n",
+                 program.c_str());
+  } catch (const OutputFailed& failure) {
+    // A reader that has gone away is no fault to report.
+    if (failure.error != EPIPE) {
+      std::fprintf(errors, "%s: cannot write the output: %s\n",
+                   program.c_str(), std::strerror(failure.error));
+    }
+  }
+  return 1;
+}
+
+int run_case(const CaseDefinition& definition) {
+  Console console(stdin, stdout);
+  return run_case(definition, console, stderr);
+}
+
+}  // namespace beamcalc

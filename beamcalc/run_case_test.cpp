@@ -1,0 +1,156 @@
+#include "beamcalc/run_case.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/memory_session.h"
+
+namespace {
+
+using beamcalc::CaseDefinition;
+using beamcalc::Console;
+
+float n;
+
+constexpr std::string_view title_block[] = {"T"};
+constexpr std::string_view diagram[] = {"D", ""};
+constexpr std::string_view scope_lines[] = {"S"};
+
+void dialogue(Console& c) {
+  c.attention_signal();
+  n = c.ask_number("n ");
+}
+
+void results(Console& c) {
+  c.print_items({"r = ", 1.0f / n, "u"});
+  c.attention_flag = 0;  // the skeleton must set it again for the next run
+}
+
+constexpr CaseDefinition fake = {7,           title_block, diagram, false,
+                                 scope_lines, dialogue,    results};
+
+CaseDefinition with_title_signal() {
+  CaseDefinition definition = fake;
+  definition.signal_before_title_pause = true;
+  return definition;
+}
+
+const std::string title_screen =
+    "               --------------------------------\n"
+    "                  B E A M   F O R M U L A S \n"
+    "               --------------------------------\n"
+    "              for various static load conditions\n"
+    "           ----------------------------------------\n"
+    "             from the Manual of Steel Construction\n"
+    "               AISC Publication, Eighth Edition\n"
+    "           ----------------------------------------\n"
+    "                        B E A M   7 \n"
+    "T\n"
+    "D\n"
+    "\n";
+
+const std::string title_pause = "              press <RETURN> key to continue";
+
+const std::string scope_screen =
+    " \n"
+    "               The Program calculates: \n"
+    "S\n";
+
+const std::string closing_screen =
+    "      ---------------------------------------------\n"
+    "       beamcalc: beam diagrams and formulas on the console\n"
+    "       Published by the beamcalc project\n"
+    "       Closed-form formulas of each case, in single precision\n"
+    "       Units: ft, kips, kips/ft, ft-kips, psi, in^4 and inches\n"
+    "       WARNING: every result must be checked by a qualified\n"
+    "       engineer before it is used.\n"
+    "      ---------------------------------------------\n"
+    "          To Start over again press S key and <CR>\n"
+    "          To Quit the program press Q key and <CR>\n"
+    " \n"
+    "                   Press S or Q ";
+
+const std::string note =
+    " Note: a value shown as undefined cannot be computed for these inputs\n"
+    " (its formula divides by zero or takes the root of a negative number).\n";
+
+std::size_t count(const std::string& text, const std::string& part) {
+  std::size_t found = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos;
+       at = text.find(part, at + 1)) {
+    ++found;
+  }
+  return found;
+}
+
+TEST(RunCase, ShowsTheScreensInOrder) {
+  MemorySession session("anything\n4\nq\n");
+  EXPECT_EQ(beamcalc::run_case(fake, session.console(), session.errors()), 0);
+  EXPECT_EQ(session.output(), title_screen + title_pause + scope_screen +
+                                  "\an r =  0.25 u\n" + closing_screen);
+  EXPECT_EQ(session.error_output(), "");
+}
+
+TEST(RunCase, SignalsBeforeTheTitlePauseWhenTheCaseAsks) {
+  MemorySession session("\n4\nq\n");
+  EXPECT_EQ(beamcalc::run_case(with_title_signal(), session.console(),
+                               session.errors()),
+            0);
+  EXPECT_EQ(session.output().substr(0, title_screen.size() + 1 + title_pause.size()),
+            title_screen + "\a" + title_pause);
+}
+
+TEST(RunCase, StartsOverOnlyOnLowerCaseS) {
+  MemorySession session("\n1\ns\n\n2\n s \n\n4\nS\n");
+  EXPECT_EQ(beamcalc::run_case(with_title_signal(), session.console(),
+                               session.errors()),
+            0);
+  std::string output = session.output();
+  EXPECT_EQ(count(output, "B E A M   7 "), 3u);
+  // The flag is set again at every run, whatever the case did to it.
+  EXPECT_EQ(count(output, "\a" + title_pause), 3u);
+  EXPECT_EQ(count(output, "\an "), 3u);
+}
+
+TEST(RunCase, QuitsOnAnyOtherAnswer) {
+  for (const char* answer : {"S\n", "q\n", "Q\n", "\n", "yes\n", "ss\n"}) {
+    MemorySession session(std::string("\n4\n") + answer);
+    EXPECT_EQ(beamcalc::run_case(fake, session.console(), session.errors()), 0);
+    EXPECT_EQ(count(session.output(), "B E A M   7 "), 1u) << answer;
+  }
+}
+
+TEST(RunCase, InputEndingAtTheRestartQuestionEndsNormally) {
+  MemorySession session("\n4\n");
+  EXPECT_EQ(beamcalc::run_case(fake, session.console(), session.errors()), 0);
+  EXPECT_TRUE(session.output().ends_with(closing_screen + "\n"));
+  EXPECT_EQ(session.error_output(), "");
+}
+
+TEST(RunCase, InputEndingBeforeTheRunIsCompleteFails) {
+  for (const char* input : {"", "\n", "\nx\n", "\n4\ns\n"}) {
+    MemorySession session(input);
+    EXPECT_EQ(beamcalc::run_case(fake, session.console(), session.errors()), 1)
+        << input;
+    EXPECT_TRUE(session.output().ends_with("\n")) << input;
+    EXPECT_EQ(session.error_output(),
+              "girder7: input ended before the run was complete\n");
+  }
+}
+
+TEST(RunCase, NotesAnUndefinedValueOnlyInTheRunThatPrintedIt) {
+  MemorySession session("\n0\ns\n\n4\nq\n");
+  EXPECT_EQ(beamcalc::run_case(fake, session.console(), session.errors()), 0);
+  std::string output = session.output();
+  EXPECT_EQ(count(output, "r =  undefined u\n" + note + closing_screen), 1u);
+  EXPECT_EQ(count(output, note), 1u);
+}
+
+TEST(PauseForReturn, IgnoresWhatWasTyped) {
+  MemorySession session("whatever\n");
+  beamcalc::pause_for_return(session.console());
+  EXPECT_EQ(session.output(), "          Press <RETURN> key to continue");
+}
+
+}  // namespace
