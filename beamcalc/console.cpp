@@ -68,6 +68,12 @@ std::string format_number(float value) {
   return text;
 }
 
+bool sum_exceeds(float a, float b, float limit) {
+  float sum = a + b;
+  if (!std::isfinite(sum)) return true;
+  return sum - limit > (std::fabs(a) + std::fabs(b) + std::fabs(limit)) * 2.4e-7f;
+}
+
 std::optional<float> parse_number(std::string_view line) {
   std::string_view text = trim(line);
   if (!is_decimal(text)) return std::nullopt;

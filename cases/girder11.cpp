@@ -1,5 +1,4 @@
 // Simple beam with two unequal concentrated loads unsymmetrically placed.
-#include <cmath>
 
 #include "beamcalc/run_case.h"
 
@@ -42,13 +41,6 @@ constexpr std::string_view scope_lines[] = {
     "  ----------------------------------------------------------",
 };
 
-// True when the loads reach past the right support. Typed decimals such as
-// 4.4 + 5.8 = 10.2 can round to a float sum just above L, so a sum over L by
-// no more than single precision's rounding still counts as equal to L.
-bool loads_beyond_span() {
-  return a + b - L > (std::fabs(a) + std::fabs(b) + std::fabs(L)) * 2.4e-7f;
-}
-
 void dialogue(Console& c) {
   c.attention_signal();
   L = c.ask_number("          Beam Length in feet  ");
@@ -61,7 +53,8 @@ void dialogue(Console& c) {
     a = c.ask_number("          Distance 'a' in feet ");
     c.attention_signal();
     b = c.ask_number("          Distance 'b' in feet ");
-    if (!loads_beyond_span()) break;
+    // A sum equal to L on paper may round above it in float: that passes.
+    if (!sum_exceeds(a, b, L)) break;
     c.print_line(" The sum of 'a' and 'b' is greater than 'L'. Please start over again !!!");
   }
   c.attention_signal();
