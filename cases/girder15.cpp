@@ -1,0 +1,99 @@
+// Beam fixed at both ends with uniformly distributed load.
+#include "beamcalc/run_case.h"
+
+namespace {
+
+using namespace beamcalc;
+
+// Inputs.
+float L, w, X, E, I;
+// Results.
+float Mend, R, Vx, Mmax, Mx, Dmax, Dx;
+
+constexpr std::string_view title_block[] = {
+    "           ----------------------------------------",
+    "                  Beam Fixed at Both Ends ",
+    "                Uniformly Distributed Load",
+    "            reference: AISC Manual, page 2-119",
+    "           ----------------------------------------",
+    " ",
+};
+
+constexpr std::string_view diagram[] = {
+    "           │<───── x ─────>│",
+    "           │             ",
+    "           │                      W = w * L  ",
+    "   Fixed  /│---------------------------------------│/",
+    "   End--> /│═══════════════════════════════════════╡/ <-- Fixed End",
+    "          /^ R(L)                             R(R) ^/",
+    "           │<──────────────── L ──────────────────>│",
+    "  ",
+};
+
+constexpr std::string_view scope_lines[] = {
+    "        1. Reactions at LEFT and RIGHT supports",
+    "        2. Maximum positive Moment",
+    "        3. Maximum Deflection",
+    " ",
+    " If Moment, Shear and Deflection at a distance X from the",
+    " LEFT support are desired, enter distance X when prompted",
+    "-----------------------------------------------------------",
+};
+
+void dialogue(Console& c) {
+  c.attention_signal();
+  L = c.ask_number("    ENTER Beam Length in feet  ");
+  c.attention_signal();
+  w = c.ask_number("    ENTER Uniformly Distributed Load, kips/lin.ft ");
+  c.attention_signal();
+  c.print_line(" ");
+  X = c.ask_number("    ENTER Distance X from the LEFT support, ft ");
+  c.attention_signal();
+  c.print_line(" ");
+  E = c.ask_number("    ENTER Modulus of Elasticity E,  #/sq.in. ");
+  c.attention_signal();
+  I = c.ask_number("    ENTER Moment of Inertia I, in^4 ");
+  c.print_line("---------------------------------------------------------");
+}
+
+void results(Console& c) {
+  // 12^3 turns feet into inches and 1000 kips into pounds.
+  Mend = (-w) * pow2(L) / 12.0f;
+  R = w * L * 0.5f;
+  Vx = (L * 0.5f - X) * w;
+  Mmax = pow2(L) * w / 24.0f;
+  Mx = (L * X * 6.0f - pow2(L) - pow2(X) * 6.0f) * w / 12.0f;
+  Dmax = pow3(12.0f) * pow4(L) / (I * E * 384.0f) * w * 1000.0f;
+  Dx = pow3(12.0f) * pow2(X) * pow2(L - X) / (I * E * 24.0f) * w * 1000.0f;
+
+  c.print_line(" ");
+  c.print_items({"       Max. Positive Moment = ", Mmax, "ft-kips"});
+  c.print_line(" ");
+  c.print_items({"       Moment at Fixed End = ", Mend, "ft-kips"});
+  c.print_line(" ");
+  c.print_items({"       Reactions LEFT and RIGHT = ", R, "kips"});
+  c.print_line(" ");
+  c.print_items({"       Maximum Deflection = ", Dmax, "inches"});
+  c.print_line(" ");
+  c.print_items({"       Moment at distance X = ", Mx, "ft-kips"});
+  c.print_line(" ");
+  c.print_items({"       Shear at distance X = ", Vx, "kips"});
+  c.print_line(" ");
+  c.print_items({"       Deflection at distance X = ", Dx, "inches"});
+  c.print_line(" ");
+  pause_for_return(c, "       Press <RETURN>  key to continue");
+}
+
+constexpr CaseDefinition girder15 = {
+    .case_number = 15,
+    .title_block = title_block,
+    .diagram = diagram,
+    .signal_before_title_pause = true,
+    .scope_lines = scope_lines,
+    .dialogue = dialogue,
+    .results = results,
+};
+
+}  // namespace
+
+int main() { return beamcalc::run_case(girder15); }
