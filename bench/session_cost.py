@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""What a scripted session of each program costs, next to `cat`.
+
+For every program built in the build directory that has a worked example
+session (tests/sessions/PROGRAM/example.in), this runs the program once on
+those answers with its output going to a file, and `cat` of that transcript
+with its output going to a file too, both under valgrind's callgrind tool,
+and prints a table: the instructions each executed (from the start of the
+process, loader included), their ratio, and the peak resident memory of a
+plain run of the program. Instruction counts are stable from run to run on
+a shared machine; wall time is not, so it is not measured.
+
+A session may cost at most LIMIT times what `cat` costs for the same bytes;
+the script exits with status 1 when a program is over it. It is a
+benchmark, not a test: CI does not run it.
+
+    bench/session_cost.py [--build build/default] [--limit 2]
+"""
+
+import argparse
+import os
+import re
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+SOURCE = Path(__file__).resolve().parent.parent
+COLLECTED = re.compile(r"^==\d+== Collected : (\d+)$", re.MULTILINE)
+
+
+def instructions(command, stdin_path, stdout_path, work):
+    """Instructions `command` executes under callgrind, loader included."""
+    log = work / "callgrind.log"
+    with open(stdin_path, "rb") as stdin, open(stdout_path, "wb") as stdout:
+        status = subprocess.run(
+            ["valgrind", "--tool=callgrind", f"--log-file={log}",
+             f"--callgrind-out-file={work / 'callgrind.out'}", *command],
+            stdin=stdin, stdout=stdout).returncode
+    if status != 0:
+        sys.exit(f"{command[0]} exited with status {status} under valgrind")
+    match = COLLECTED.search(log.read_text())
+    if not match:
+        sys.exit(f"no instruction count in callgrind's log for {command[0]}")
+    return int(match.group(1))
+
+
+def peak_memory_kib(program, answers, transcript):
+    """Peak resident memory of a plain run, in KiB.
+
+    The kernel's high-water mark of a child counts the memory of the process
+    that started it, before the exec, so it is read from /proc instead: the
+    program gets every answer but the last, and once it has written the
+    whole transcript it is waiting at the last question, where its VmHWM
+    is the peak of the session (after that answer it only ends).
+    """
+    lines = answers.read_bytes().splitlines(keepends=True)
+    expected = transcript.read_bytes()
+    child = subprocess.Popen([program], stdin=subprocess.PIPE,
+                             stdout=subprocess.PIPE)
+    child.stdin.write(b"".join(lines[:-1]))
+    child.stdin.flush()
+    received = b""
+    deadline = time.monotonic() + 10
+    while len(received) < len(expected):
+        ready, _, _ = select.select([child.stdout], [], [], 0.5)
+        if ready:
+            chunk = os.read(child.stdout.fileno(), 65536)
+            if not chunk:
+                break
+            received += chunk
+        if time.monotonic() > deadline:
+            break
+    if received != expected:
+        child.kill()
+        sys.exit(f"{program} did not stop at its last question with the "
+                 "transcript of the measured run")
+    status = Path(f"/proc/{child.pid}/status").read_text()
+    peak = int(re.search(r"^VmHWM:\s+(\d+) kB$", status, re.M).group(1))
+    child.stdin.write(lines[-1])
+    child.stdin.close()
+    child.stdout.read()
+    if child.wait() != 0:
+        sys.exit(f"{program} exited with status {child.returncode}")
+    return peak
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", default=str(SOURCE / "build" / "default"),
+                        help="build directory holding the programs")
+    parser.add_argument("--limit", type=float, default=2.0,
+                        help="highest ratio accepted (default 2)")
+    options = parser.parse_args()
+
+    if shutil.which("valgrind") is None:
+        sys.exit("valgrind is not installed (Debian: apt-get install valgrind)")
+    cat = shutil.which("cat")
+    build = Path(options.build)
+
+    rows = []
+    for n in range(1, 34):
+        program = build / f"girder{n}"
+        answers = SOURCE / "tests" / "sessions" / f"girder{n}" / "example.in"
+        if not (program.is_file() and answers.is_file()):
+            continue
+        with tempfile.TemporaryDirectory() as name:
+            work = Path(name)
+            transcript = work / "transcript.txt"
+            own = instructions([str(program)], answers, transcript, work)
+            copied = instructions([cat, str(transcript)], os.devnull,
+                                  work / "copy.txt", work)
+            size = transcript.stat().st_size
+            memory = peak_memory_kib(str(program), answers, transcript)
+        rows.append((program.name, own, copied, own / copied, memory, size))
+
+    if not rows:
+        sys.exit(f"no program with an example session in {build}")
+
+    print("| program | instructions | cat's instructions | ratio "
+          "| peak memory | transcript |")
+    print("|---|---:|---:|---:|---:|---:|")
+    for name, own, copied, ratio, memory, size in rows:
+        print(f"| `{name}` | {own:,} | {copied:,} | {ratio:.2f} "
+              f"| {memory:,} KiB | {size:,} bytes |")
+
+    over = [row[0] for row in rows if row[3] > options.limit]
+    if over:
+        print(f"over the limit of {options.limit:g}: {', '.join(over)}",
+              file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
