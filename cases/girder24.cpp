@@ -69,8 +69,7 @@ void results(Console& c) {
   Vov = (a - X1) * w;
   Mmax = pow2(L + a) * pow2(L - a) / pow2(L) * w * 0.125f;
   xMmax = (1.0f - pow2(a) / pow2(L)) * L * 0.5f;
-  // An overhang longer than the span leaves no positive moment between the
-  // supports (the vertex lies off the beam): report 0 at 0, as at a = L.
+  // With a > L no moment between the supports is positive: 0 at 0, as at a = L.
   if (a > L) {
     Mmax = 0.0f;
     xMmax = 0.0f;
