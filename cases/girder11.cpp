@@ -1,5 +1,4 @@
 // Simple beam with two unequal concentrated loads unsymmetrically placed.
-
 #include "beamcalc/run_case.h"
 
 namespace {
