@@ -30,7 +30,7 @@ constexpr float pow5(float x) { return x * x * x * x * x; }
 
 // True when a + b is greater than limit by more than the rounding of single
 // precision: typed decimals such as 4.4 + 5.8 can sum to just above 10.2,
-// which is equal on paper. A sum too large for a float always exceeds.
+// which is equal on paper.
 bool sum_exceeds(float a, float b, float limit);
 
 // Thrown by a question when input has ended before it got its answer.

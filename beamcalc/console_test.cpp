@@ -185,6 +185,8 @@ TEST(SumExceeds, RefusesOnlyBeyondTheRoundingOfFloat) {
       {-1.0f, 12.0f, 10.0f, true},
       {0.0f, 0.0f, 0.0f, false},
       {big, big, big, true},       // the sum overflows
+      {1e38f, 1e38f, 1.5e38f, true},   // the allowance overflows
+      {-big, -big, 10.0f, false},  // as the plain comparison
   };
   for (const Case& c : cases) {
     EXPECT_EQ(beamcalc::sum_exceeds(c.a, c.b, c.limit), c.exceeds)
