@@ -140,8 +140,14 @@ Console::Line Console::read_answer(std::string_view prompt) {
       line.truncated = true;
     }
   }
-  if (!got_any) {
+  if (c == EOF && std::ferror(in_)) {
+    int error = errno;
     write("\n");  // end the prompt's line before the program stops
+    flush();
+    throw InputFailed{error};
+  }
+  if (!got_any) {
+    write("\n");
     flush();
     throw InputEnded{};
   }

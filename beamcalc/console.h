@@ -35,6 +35,11 @@ bool sum_exceeds(float a, float b, float limit);
 
 // Thrown by a question when input has ended before it got its answer.
 struct InputEnded {};
+// Thrown by a question when its answer could not be read (a read error,
+// not the end of input); `error` is the errno it left.
+struct InputFailed {
+  int error;
+};
 // Thrown by the first write that fails; `error` is the errno it left.
 struct OutputFailed {
   int error;

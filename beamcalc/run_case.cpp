@@ -57,7 +57,8 @@ void scope_screen(const CaseDefinition& definition, Console& console) {
 }
 
 // Prints the closing screen and reports whether the user asked to start
-// over. Input that ends here ends the program normally.
+// over. Input that ends here ends the program normally; a read error does
+// not.
 bool closing_screen(Console& console) {
   console.print_line(closing_separator);
   print_lines(console, credits);
@@ -102,6 +103,9 @@ int run_case(const CaseDefinition& definition, Console& console,
   } catch (const InputEnded&) {
     std::fprintf(errors, "%s: input ended before the run was complete\n",
                  program.c_str());
+  } catch (const InputFailed& failure) {
+    std::fprintf(errors, "%s: cannot read the input: %s\n", program.c_str(),
+                 std::strerror(failure.error));
   } catch (const OutputFailed& failure) {
     // A reader that has gone away is no fault to report.
     if (failure.error != EPIPE) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "tests/memory_session.h"
@@ -145,6 +149,60 @@ TEST(RunCase, NotesAnUndefinedValueOnlyInTheRunThatPrintedIt) {
   std::string output = session.output();
   EXPECT_EQ(count(output, "r =  undefined u\n" + note + closing_screen), 1u);
   EXPECT_EQ(count(output, note), 1u);
+}
+
+// Runs the fake case on streams that fail, and gives what reached
+// standard error.
+struct FailedRun {
+  int status;
+  std::string output;
+  std::string errors;
+};
+
+FailedRun run_on(std::FILE* in, std::FILE* out) {
+  char* errors = nullptr;
+  std::size_t errors_size = 0;
+  std::FILE* error_stream = open_memstream(&errors, &errors_size);
+  FailedRun run{};
+  {
+    Console console(in, out);
+    run.status = beamcalc::run_case(fake, console, error_stream);
+  }
+  std::fclose(error_stream);
+  run.errors.assign(errors, errors_size);
+  std::free(errors);
+  return run;
+}
+
+TEST(RunCase, InputThatCannotBeReadFailsWithTheReason) {
+  // Reading a directory fails (EISDIR) rather than ending.
+  std::FILE* directory = std::fopen("/", "r");
+  ASSERT_NE(directory, nullptr);
+  char* output = nullptr;
+  std::size_t output_size = 0;
+  std::FILE* out = open_memstream(&output, &output_size);
+  FailedRun run = run_on(directory, out);
+  std::fclose(directory);
+  std::fclose(out);
+  std::string shown(output, output_size);
+  std::free(output);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(shown.ends_with(title_pause + "\n"));
+  EXPECT_EQ(run.errors, std::string("girder7: cannot read the input: ") +
+                            std::strerror(EISDIR) + "\n");
+}
+
+TEST(RunCase, OutputThatCannotBeWrittenFailsWithTheReason) {
+  std::FILE* full = std::fopen("/dev/full", "w");
+  if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+  char typed[] = "\n4\nq\n";
+  std::FILE* in = fmemopen(typed, sizeof typed - 1, "r");
+  FailedRun run = run_on(in, full);
+  std::fclose(in);
+  std::fclose(full);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors, std::string("girder7: cannot write the output: ") +
+                            std::strerror(ENOSPC) + "\n");
 }
 
 TEST(PauseForReturn, IgnoresWhatWasTyped) {
