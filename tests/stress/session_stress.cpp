@@ -4,7 +4,7 @@
 //   session_stress PROGRAM [--sessions N] [--huge N] [--seed S]
 //                  [--time-limit SECONDS] [--huge-time-limit SECONDS]
 //                  [--only K] [--print K]
-//   session_stress --output-errors PROGRAM
+//   session_stress --stream-errors PROGRAM
 //
 // The sessions mix good numbers with random lines, NUL bytes, invalid
 // UTF-8, carriage returns, lines of 1 MB and (--huge of them) of 100 MB,
@@ -21,9 +21,10 @@
 // the short runs'.
 //
 // --only K runs session K alone; --print K writes its input to standard
-// output, to replay it by hand. With --output-errors the program's output
+// output, to replay it by hand. With --stream-errors the program's output
 // goes to /dev/full, to a closed descriptor, and to a pipe that is closed
-// after the first line, with SIGPIPE at its default and ignored.
+// after the first line, with SIGPIPE at its default and ignored; and its
+// input is a directory, which cannot be read.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -330,6 +331,7 @@ enum class Output { captured, dev_full, closed, closed_after_first_line };
 
 struct RunOptions {
   Output output = Output::captured;
+  bool unreadable_input = false;
   bool ignore_sigpipe = false;
   double time_limit = 10.0;
 };
@@ -405,6 +407,11 @@ Outcome run(const std::string& program, const Session& session,
   }
   if (child == 0) {
     dup2(in[0], 0);
+    if (options.unreadable_input) {
+      int directory = open("/", O_RDONLY);
+      if (directory < 0) _exit(125);
+      dup2(directory, 0);
+    }
     dup2(err[1], 2);
     switch (options.output) {
       case Output::captured:
@@ -589,7 +596,7 @@ void show_failure(std::size_t index, const Session& session, const Outcome& o,
   if (!o.errors.empty()) std::printf("  standard error:\n%s\n", o.errors.c_str());
 }
 
-int output_errors(const std::string& program) {
+int stream_errors(const std::string& program) {
   const std::string name = base_name(program);
   Session answers{"answers", {}, false};
   answers.add("\n");
@@ -600,6 +607,7 @@ int output_errors(const std::string& program) {
   struct Case {
     const char* what;
     Output output;
+    bool unreadable_input;
     bool ignore_sigpipe;
     const Session* input;
     bool by_sigpipe;
@@ -608,16 +616,18 @@ int output_errors(const std::string& program) {
   };
   const std::string cannot = name + ": cannot write the output: ";
   const Case cases[] = {
-      {"output to /dev/full", Output::dev_full, false, &answers, false, 1,
-       cannot + std::strerror(ENOSPC) + "\n"},
-      {"output to /dev/full, no input", Output::dev_full, false, &nothing, false, 1,
-       cannot + std::strerror(ENOSPC) + "\n"},
-      {"output closed", Output::closed, false, &answers, false, 1,
+      {"output to /dev/full", Output::dev_full, false, false, &answers, false,
+       1, cannot + std::strerror(ENOSPC) + "\n"},
+      {"output to /dev/full, no input", Output::dev_full, false, false,
+       &nothing, false, 1, cannot + std::strerror(ENOSPC) + "\n"},
+      {"output closed", Output::closed, false, false, &answers, false, 1,
        cannot + std::strerror(EBADF) + "\n"},
       {"pipe closed after the first line", Output::closed_after_first_line,
-       false, &answers, true, SIGPIPE, ""},
+       false, false, &answers, true, SIGPIPE, ""},
       {"pipe closed after the first line, SIGPIPE ignored",
-       Output::closed_after_first_line, true, &answers, false, 1, ""},
+       Output::closed_after_first_line, false, true, &answers, false, 1, ""},
+      {"input a directory", Output::captured, true, false, &nothing, false, 1,
+       name + ": cannot read the input: " + std::strerror(EISDIR) + "\n"},
   };
   int failures = 0;
   for (const Case& c : cases) {
@@ -627,6 +637,7 @@ int output_errors(const std::string& program) {
     }
     RunOptions options;
     options.output = c.output;
+    options.unreadable_input = c.unreadable_input;
     options.ignore_sigpipe = c.ignore_sigpipe;
     Outcome o = run(program, *c.input, options);
     bool ok = !o.timed_out && o.signalled == c.by_sigpipe && o.code == c.code &&
@@ -655,7 +666,7 @@ std::uint64_t name_hash(const std::string& name) {
                "usage: session_stress PROGRAM [--sessions N] [--huge N] [--seed S]\n"
                "                      [--time-limit SECONDS] [--huge-time-limit SECONDS]\n"
                "                      [--only K] [--print K]\n"
-               "       session_stress --output-errors PROGRAM\n");
+               "       session_stress --stream-errors PROGRAM\n");
   std::exit(2);
 }
 
@@ -664,7 +675,7 @@ std::uint64_t name_hash(const std::string& name) {
 int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);  // a program that stops reading is no fault here
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 2 && args[0] == "--output-errors") return output_errors(args[1]);
+  if (args.size() == 2 && args[0] == "--stream-errors") return stream_errors(args[1]);
   if (args.empty() || args[0].starts_with("--")) usage();
 
   const std::string program = args[0];
