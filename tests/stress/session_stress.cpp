@@ -16,9 +16,10 @@
 // Otherwise input ended before the run could finish: it must exit 1, with
 // the open prompt's line ended and the one "input ended" message on
 // standard error. The output must be text: printable ASCII, line ends, the
-// bell and whole UTF-8 characters, so nothing typed is ever echoed. Peak
-// memory of a run with a 100 MB line must stay within a few megabytes of
-// the short runs'.
+// bell and whole UTF-8 characters, so nothing typed is ever echoed. While
+// a 100 MB line is read, the program's peak memory (VmHWM, counted from
+// its exec on, so the driver's own pages are not in it) must not grow by
+// more than a few megabytes between the line's first 64 KB and its end.
 //
 // --only K runs session K alone; --print K writes its input to standard
 // output, to replay it by hand. With --stream-errors the program's output
@@ -28,7 +29,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -63,6 +63,9 @@ struct Session {
   std::string kind;
   std::vector<Piece> pieces;
   bool huge = false;
+  // Where the program's peak memory is read: the input offsets just after
+  // the first block of a long line and at the line's end (0: not read).
+  std::size_t watch_from = 0, watch_to = 0;
 
   void add(std::string bytes, std::size_t repeat = 1) {
     if (!bytes.empty() && repeat != 0) pieces.push_back({std::move(bytes), repeat});
@@ -74,7 +77,7 @@ struct Session {
   }
   // The same input ended after its first `count` bytes.
   Session cut(std::size_t count) const {
-    Session part{kind, {}, huge};
+    Session part{kind, {}, huge, 0, 0};
     for (const Piece& piece : pieces) {
       if (count == 0) break;
       if (piece.size() <= count) {
@@ -201,6 +204,8 @@ class Generator {
   void add_big_line(Session& session, std::size_t size, std::size_t kind) {
     const std::size_t block = 64 * 1024;
     std::size_t blocks = size / block;
+    session.watch_from = session.size() + block;
+    session.watch_to = session.size() + blocks * block;
     switch (kind % 6) {
       case 0: session.add(std::string(block, '7'), blocks); break;
       case 1:  // blanks, then a number: taken as that number
@@ -344,7 +349,8 @@ struct Outcome {
   std::size_t output_size = 0;
   std::string bad_byte;  // where the output stopped being text
   std::string errors;  // standard error (its first 64 KB)
-  long peak_kb = 0;
+  long peak_from_kb = 0;  // VmHWM early in the watched line
+  long peak_to_kb = 0;    // VmHWM at its end
   double seconds = 0;
 };
 
@@ -388,6 +394,21 @@ class TextCheck {
   int pending_ = 0;
   std::string fault_;
 };
+
+// The peak resident memory of a running process since its exec, in KB, or
+// -1 when it cannot be read.
+long peak_memory_kb(pid_t process) {
+  std::string path = "/proc/" + std::to_string(process) + "/status";
+  std::FILE* status = std::fopen(path.c_str(), "r");
+  if (status == nullptr) return -1;
+  long kb = -1;
+  char line[256];
+  while (std::fgets(line, sizeof line, status) != nullptr) {
+    if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::strtol(line + 6, nullptr, 10);
+  }
+  std::fclose(status);
+  return kb;
+}
 
 void set_nonblocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
@@ -451,7 +472,7 @@ Outcome run(const std::string& program, const Session& session,
   bool typing = options.output != Output::closed_after_first_line;
   std::size_t piece = 0, repeat = 0, offset = 0;
   std::vector<char> buffer(64 * 1024);
-  std::size_t buffered = 0, sent = 0;
+  std::size_t buffered = 0, sent = 0, typed = 0;
   char incoming[64 * 1024];
   const double deadline = start + options.time_limit;
 
@@ -499,6 +520,15 @@ Outcome run(const std::string& program, const Session& session,
         ssize_t n = write(input, buffer.data() + sent, buffered - sent);
         if (n > 0) {
           sent += static_cast<std::size_t>(n);
+          typed += static_cast<std::size_t>(n);
+          if (session.watch_to != 0) {
+            if (outcome.peak_from_kb == 0 && typed >= session.watch_from) {
+              outcome.peak_from_kb = peak_memory_kb(child);
+            }
+            if (outcome.peak_to_kb == 0 && typed >= session.watch_to) {
+              outcome.peak_to_kb = peak_memory_kb(child);
+            }
+          }
         } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
           close(input);  // the program stopped reading (EPIPE)
           input = -1;
@@ -534,13 +564,12 @@ Outcome run(const std::string& program, const Session& session,
   if (errors >= 0) close(errors);
 
   int status = 0;
-  rusage usage{};
   if (outcome.timed_out) kill(child, SIGKILL);
   for (;;) {
-    pid_t done = wait4(child, &status, outcome.timed_out ? 0 : WNOHANG, &usage);
+    pid_t done = waitpid(child, &status, outcome.timed_out ? 0 : WNOHANG);
     if (done == child) break;
     if (done < 0 && errno != EINTR) {
-      std::perror("wait4");
+      std::perror("waitpid");
       std::exit(2);
     }
     if (now() > deadline) {
@@ -551,7 +580,6 @@ Outcome run(const std::string& program, const Session& session,
     }
   }
   outcome.seconds = now() - start;
-  outcome.peak_kb = usage.ru_maxrss;
   outcome.signalled = WIFSIGNALED(status);
   outcome.code = outcome.signalled ? WTERMSIG(status) : WEXITSTATUS(status);
   outcome.bad_byte = text.fault();
@@ -708,7 +736,8 @@ int main(int argc, char** argv) {
   }
 
   std::size_t runs = 0, failures = 0, at_restart = 0;
-  long short_peak_kb = 0, huge_peak_kb = 0;
+  long peak_from_kb = 0, peak_to_kb = 0, growth_kb = 0;
+  const long allowed_growth_kb = 4 * 1024;
   double slowest = 0, slowest_huge = 0, started = now();
   std::vector<std::size_t> huge_indices;
   for (std::size_t i = 0; i < sessions.size(); ++i) {
@@ -721,35 +750,39 @@ int main(int argc, char** argv) {
     std::string fault = judge(name, o, options.time_limit);
     if (fault.empty() && o.code == 0) ++at_restart;
     if (session.huge) {
-      huge_peak_kb = std::max(huge_peak_kb, o.peak_kb);
       slowest_huge = std::max(slowest_huge, o.seconds);
       huge_indices.push_back(i);
+      // A line of 100 MB may cost no more than a short answer; keeping
+      // it would cost 100 MB.
+      if (fault.empty() && o.peak_from_kb > 0 && o.peak_to_kb > 0) {
+        peak_from_kb = std::max(peak_from_kb, o.peak_from_kb);
+        peak_to_kb = std::max(peak_to_kb, o.peak_to_kb);
+        growth_kb = std::max(growth_kb, o.peak_to_kb - o.peak_from_kb);
+        if (o.peak_to_kb - o.peak_from_kb > allowed_growth_kb) {
+          fault = "peak memory grew from " + std::to_string(o.peak_from_kb) +
+                  " KB to " + std::to_string(o.peak_to_kb) +
+                  " KB while reading the 100 MB line";
+        }
+      } else if (fault.empty()) {
+        std::printf("note: session %zu: peak memory could not be read\n", i);
+      }
     } else {
-      short_peak_kb = std::max(short_peak_kb, o.peak_kb);
       slowest = std::max(slowest, o.seconds);
     }
     if (!fault.empty()) {
       if (++failures <= 10) show_failure(i, session, o, fault);
     }
   }
-  // A line of 100 MB may cost no more than a short answer: a few MB of
-  // slack covers the noise, and keeping the line would cost 100 MB.
-  const long slack_kb = 4 * 1024;
-  if (!huge_indices.empty() && short_peak_kb > 0 &&
-      huge_peak_kb > short_peak_kb + slack_kb) {
-    std::printf("FAILED: peak memory %ld KB with a 100 MB line, %ld KB without\n",
-                huge_peak_kb, short_peak_kb);
-    ++failures;
-  }
   std::printf("%s: %zu sessions (seed %llu), %zu ended at the restart question, "
               "%zu failed; %.1f s in all, slowest %.3f s\n",
               name.c_str(), runs, static_cast<unsigned long long>(seed), at_restart,
               failures, now() - started, slowest);
-  std::printf("peak memory: %ld KB in the short sessions", short_peak_kb);
   if (!huge_indices.empty()) {
-    std::printf(", %ld KB with a 100 MB line (%zu sessions, slowest %.2f s)",
-                huge_peak_kb, huge_indices.size(), slowest_huge);
+    std::printf("100 MB lines: %zu sessions, slowest %.2f s; the program's peak "
+                "memory %ld KB 64 KB into the line, %ld KB at its end (grew by "
+                "%ld KB at most)\n",
+                huge_indices.size(), slowest_huge, peak_from_kb, peak_to_kb,
+                growth_kb);
   }
-  std::printf("\n");
   return failures == 0 ? 0 : 1;
 }
