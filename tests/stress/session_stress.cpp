@@ -266,8 +266,9 @@ std::vector<Session> make_sessions(std::uint64_t seed, std::size_t count,
   Generator g(seed);
   std::vector<Session> sessions;
 
-  // Prefix sweeps over about half of the sessions: good answers only; good
-  // answers with CR LF line ends and restarts; a mix with refused lines.
+  // Prefix sweeps over about half of the sessions, in turn: good answers
+  // only; answers, restarts and refused lines with CR LF line ends; the
+  // same with plain line ends.
   std::size_t sweep_budget = count / 2;
   for (int base = 0; sessions.size() < sweep_budget; ++base) {
     std::vector<std::string> lines;
@@ -288,8 +289,8 @@ std::vector<Session> make_sessions(std::uint64_t seed, std::size_t count,
     }
     lines.push_back((g.chance(50) ? "q" : "s") + end);
     std::string kind = base % 3 == 0 ? "good answers"
-                       : crlf       ? "CR LF answers with restarts"
-                                    : "answers mixed with refused lines";
+                       : crlf       ? "CR LF answers, restarts and refusals"
+                                    : "answers, restarts and refusals";
     add_prefixes(sessions, kind + " (sweep " + std::to_string(base) + ")", lines);
   }
   sessions.resize(std::min(sessions.size(), sweep_budget));
