@@ -64,18 +64,27 @@ void dialogue(Console& c) {
 }
 
 void results(Console& c) {
-  // 12^3 turns feet into inches and 1000 kips into pounds. The maximum
-  // deflection and its place are the forms for a > b, and the two deflections
-  // at X are the forms for x < a and x > a: all are printed, each with its
-  // condition, for the user to read the one that applies.
+  // 12^3 turns feet into inches and 1000 kips into pounds. The two
+  // deflections at X are the forms for x < a and x > a: both are printed,
+  // each with its condition, for the user to read the one that applies.
   RL = P * b / L;
   RR = P * a / L;
   Mmax = P * a * b / L;
   Mx = P * b * X / L;
-  const float b2a = b * 2.0f + a;  // a factor of Dmax and under both roots
-  Dmax = pow3(12.0f) * b2a * std::sqrt(b2a * a * 3.0f) / (L * I * E * 27.0f) *
-         P * a * b * 1000.0f;
-  xDmax = std::sqrt(b2a * a / 3.0f);
+  // The written maximum holds for a load right of centre; nearer the left
+  // support the beam deflects most on the load's other side, by the mirror
+  // form (a load on the support, a = 0, deflects nothing either way).
+  if (a > 0.0f && a < b) {
+    const float a2b = a * 2.0f + b;
+    Dmax = pow3(12.0f) * a2b * std::sqrt(a2b * b * 3.0f) /
+           (L * I * E * 27.0f) * P * a * b * 1000.0f;
+    xDmax = L - std::sqrt(a2b * b / 3.0f);
+  } else {
+    const float b2a = b * 2.0f + a;
+    Dmax = pow3(12.0f) * b2a * std::sqrt(b2a * a * 3.0f) /
+           (L * I * E * 27.0f) * P * a * b * 1000.0f;
+    xDmax = std::sqrt(b2a * a / 3.0f);
+  }
   Da = pow3(12.0f) * pow2(a) * pow2(b) / (L * I * E * 3.0f) * P * 1000.0f;
   Dx1 = pow3(12.0f) * (pow2(L) - pow2(b) - pow2(X)) / (L * I * E * 6.0f) * P *
         b * X * 1000.0f;

@@ -9,9 +9,10 @@ using namespace beamcalc;
 
 // Inputs. ML and MR are positive when they hog the beam's ends.
 float L, w, ML, MR, X, E, I;
-// Results. Kd and Pd are the factor and the bracket of the deflection at X;
-// hI is half the distance between the inflection points, hI2 its square.
-float RL, RR, Vx, Mmax, xMmax, Mx, Kd, Pd, hI2, hI, xI1, xI2, Dx;
+// Results. xV is the vertex of the moment parabola; Kd and Pd are the factor
+// and the bracket of the deflection at X; hI is half the distance between
+// the inflection points, hI2 its square.
+float RL, RR, Vx, Mmax, xV, xMmax, Mx, Kd, Pd, hI2, hI, xI1, xI2, Dx;
 
 constexpr std::string_view title_block[] = {
     "           ----------------------------------------",
@@ -68,7 +69,17 @@ void results(Console& c) {
   Vx = (L * 0.5f - X) * w + (ML - MR) / L;
   Mmax = pow2(L) * w * 0.125f - (ML + MR) * 0.5f +
          pow2(ML - MR) / (pow2(L) * w) * 0.5f;
-  xMmax = L * 0.5f + (ML - MR) / (L * w);
+  xV = L * 0.5f + (ML - MR) / (L * w);
+  // The parabola's vertex can lie off the span when the end moments outweigh
+  // the load's own; the largest moment on the beam is then at the nearer end.
+  xMmax = xV;
+  if (w > 0.0f && xV < 0.0f) {
+    Mmax = -ML;
+    xMmax = 0.0f;
+  } else if (w > 0.0f && xV > L) {
+    Mmax = -MR;
+    xMmax = L;
+  }
   Mx = (L - X) * w * X * 0.5f + (ML - MR) * X / L - ML;
   // 12^3 turns the cubic feet of Pd into cubic inches, 1000 kips into pounds.
   Kd = pow3(12.0f) / (I * E * 24.0f) * w * X * 1000.0f;
@@ -77,8 +88,8 @@ void results(Console& c) {
        ML * X / w * 12.0f - MR * L * 4.0f / w - ML * L * 8.0f / w + pow3(L);
   hI2 = pow2(L) * 0.25f - (ML + MR) / w + pow2((ML - MR) / (L * w));
   hI = std::sqrt(hI2);
-  xI1 = xMmax - hI;
-  xI2 = xMmax + hI;
+  xI1 = xV - hI;
+  xI2 = xV + hI;
   Dx = Kd * Pd;
 
   c.print_line(" ");
