@@ -58,9 +58,9 @@ std::string format_number(float value) {
   // Shortest form with at most 7 significant digits, the same digits as
   // printf's "%.7G"; to_chars writes the exponent in lower case.
   char digits[32];
-  auto [end, error] = std::to_chars(digits, digits + sizeof digits,
-                                    std::fabs(value),
-                                    std::chars_format::general, 7);
+  auto [end, error] =
+      std::to_chars(digits, digits + sizeof digits, std::fabs(value),
+                    std::chars_format::general, 7);
   std::string text;
   text += value < 0.0f ? '-' : ' ';
   for (const char* c = digits; c != end; ++c) text += *c == 'e' ? 'E' : *c;

@@ -26,17 +26,17 @@ TEST(FormatNumber, Table) {
       {-2.5f, "-2.5 "},
       {0.0f, " 0 "},
       {-0.0f, " 0 "},
-      {0.2482759f, " 0.2482759 "},     // below 1: a leading zero
-      {0.9999999f, " 0.9999999 "},     // just below 1
-      {400.0f / 6.0f, " 66.66666 "},   // the float is 66.666664
-      {2.0f / 3.0f, " 0.6666667 "},    // rounded, not cut
-      {123.456789f, " 123.4568 "},     // more than 7 digits
-      {9999999.0f, " 9999999 "},       // plain up to the switch
-      {10000000.0f, " 1E+07 "},        // exponent from 10^7 on
+      {0.2482759f, " 0.2482759 "},    // below 1: a leading zero
+      {0.9999999f, " 0.9999999 "},    // just below 1
+      {400.0f / 6.0f, " 66.66666 "},  // the float is 66.666664
+      {2.0f / 3.0f, " 0.6666667 "},   // rounded, not cut
+      {123.456789f, " 123.4568 "},    // more than 7 digits
+      {9999999.0f, " 9999999 "},      // plain up to the switch
+      {10000000.0f, " 1E+07 "},       // exponent from 10^7 on
       {12345678.0f, " 1.234568E+07 "},
       {-12345678.0f, "-1.234568E+07 "},
-      {9999999.5f, " 1E+07 "},         // rounding carries into the exponent
-      {0.0001f, " 0.0001 "},           // plain down to 10^-4
+      {9999999.5f, " 1E+07 "},  // rounding carries into the exponent
+      {0.0001f, " 0.0001 "},    // plain down to 10^-4
       {0.00001f, " 1E-05 "},
       {0.000025f, " 2.5E-05 "},
       {std::numeric_limits<float>::max(), " 3.402823E+38 "},
@@ -82,10 +82,18 @@ TEST(ParseNumber, AcceptedLines) {
     float value;
   };
   const Case cases[] = {
-      {"20", 20.0f},         {"-2.5", -2.5f},        {".5", 0.5f},
-      {"5.", 5.0f},          {"+1E-3", 0.001f},      {"29e6", 29000000.0f},
-      {"  20  ", 20.0f},     {"\t7\r", 7.0f},        {"-0", -0.0f},
-      {"10.2", 10.2f},       {"1e-40", 1e-40f},      {"007", 7.0f},
+      {"20", 20.0f},
+      {"-2.5", -2.5f},
+      {".5", 0.5f},
+      {"5.", 5.0f},
+      {"+1E-3", 0.001f},
+      {"29e6", 29000000.0f},
+      {"  20  ", 20.0f},
+      {"\t7\r", 7.0f},
+      {"-0", -0.0f},
+      {"10.2", 10.2f},
+      {"1e-40", 1e-40f},
+      {"007", 7.0f},
       {"3.4028234e38", std::numeric_limits<float>::max()},
   };
   for (const Case& c : cases) {
@@ -97,9 +105,9 @@ TEST(ParseNumber, AcceptedLines) {
 
 TEST(ParseNumber, RefusedLines) {
   const char* refused[] = {
-      "",     " ",     "abc",  "1,5",  "5 ft", "1/2",  "nan",  "inf",
-      "-inf", "0x10",  "1e39", "-",    "+",    ".",    "e5",   "1e",
-      "1e+",  "--5",   "+-5",  "5..",  "1.2.3", "5 6", "1e5.5", "٣",
+      "",      " ",    "abc",  "1,5", "5 ft",  "1/2", "nan",   "inf",
+      "-inf",  "0x10", "1e39", "-",   "+",     ".",   "e5",    "1e",
+      "1e+",   "--5",  "+-5",  "5..", "1.2.3", "5 6", "1e5.5", "٣",
       "1e-50",  // too small to be told from zero: refused rather than guessed
   };
   for (const char* line : refused) {
@@ -184,9 +192,9 @@ TEST(SumExceeds, RefusesOnlyBeyondTheRoundingOfFloat) {
       {5.0f, 5.001f, 10.0f, true},  // a visible millimetre-sized excess
       {-1.0f, 12.0f, 10.0f, true},
       {0.0f, 0.0f, 0.0f, false},
-      {big, big, big, true},       // the sum overflows
-      {1e38f, 1e38f, 1.5e38f, true},   // the allowance overflows
-      {-big, -big, 10.0f, false},  // as the plain comparison
+      {big, big, big, true},          // the sum overflows
+      {1e38f, 1e38f, 1.5e38f, true},  // the allowance overflows
+      {-big, -big, 10.0f, false},     // as the plain comparison
   };
   for (const Case& c : cases) {
     EXPECT_EQ(beamcalc::sum_exceeds(c.a, c.b, c.limit), c.exceeds)

@@ -109,8 +109,8 @@ int run_case(const CaseDefinition& definition, Console& console,
   } catch (const OutputFailed& failure) {
     // A reader that has gone away is no fault to report.
     if (failure.error != EPIPE) {
-      std::fprintf(errors, "%s: cannot write the output: %s\n",
-                   program.c_str(), std::strerror(failure.error));
+      std::fprintf(errors, "%s: cannot write the output: %s\n", program.c_str(),
+                   std::strerror(failure.error));
     }
   }
   return 1;

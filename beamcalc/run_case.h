@@ -18,7 +18,7 @@ struct CaseDefinition {
   Lines title_block;  // every line after the heading up to the diagram
   Lines diagram;      // the drawing and the blank or empty line after it
   bool signal_before_title_pause;
-  Lines scope_lines;  // every line after "The Program calculates:"
+  Lines scope_lines;           // every line after "The Program calculates:"
   void (*dialogue)(Console&);  // asks the inputs into the case's quantities
   void (*results)(Console&);   // computes and prints the results
 };

@@ -101,8 +101,9 @@ TEST(RunCase, SignalsBeforeTheTitlePauseWhenTheCaseAsks) {
   EXPECT_EQ(beamcalc::run_case(with_title_signal(), session.console(),
                                session.errors()),
             0);
-  EXPECT_EQ(session.output().substr(0, title_screen.size() + 1 + title_pause.size()),
-            title_screen + "\a" + title_pause);
+  EXPECT_EQ(
+      session.output().substr(0, title_screen.size() + 1 + title_pause.size()),
+      title_screen + "\a" + title_pause);
 }
 
 TEST(RunCase, StartsOverOnlyOnLowerCaseS) {

@@ -63,8 +63,8 @@ void results(Console& c) {
   Vx = (L * 0.5f - X) * w;
   Mx = (L - X) * w * X * 0.5f;
   Dmax = pow3(12.0f) * pow4(L) / (I * E * 384.0f) * w * 5000.0f;
-  Dx = pow3(12.0f) * (pow3(L) - pow2(X) * L * 2.0f + pow3(X)) / (I * E * 24.0f) *
-       w * X * 1000.0f;
+  Dx = pow3(12.0f) * (pow3(L) - pow2(X) * L * 2.0f + pow3(X)) /
+       (I * E * 24.0f) * w * X * 1000.0f;
 
   c.print_line(" ");
   c.print_items({"       Max. Positive Moment = ", Mmax, "ft-kips"});

@@ -52,7 +52,8 @@ void dialogue(Console& c) {
     b = c.ask_number("          Distance 'b' in feet ");
     // A sum equal to L on paper may round above it in float: that passes.
     if (!sum_exceeds(a, b, L)) break;
-    c.print_line(" The sum of 'a' and 'b' is greater than 'L'. Please start over again !!!");
+    c.print_line(
+        " The sum of 'a' and 'b' is greater than 'L'. Please start over again !!!");
   }
   c.attention_signal();
   c.print_line(" ");

@@ -1,4 +1,5 @@
-// Beam fixed at one end, free to deflect vertically but not rotate at other, with uniformly distributed load.
+// Beam fixed at one end, free to deflect vertically but not rotate at other,
+// with uniformly distributed load.
 #include "beamcalc/run_case.h"
 
 namespace {

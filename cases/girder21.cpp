@@ -71,8 +71,8 @@ void results(Console& c) {
   Mx2 = (X - a) * P;
   Dmax = pow3(12.0f) * pow2(b) * (L * 3.0f - b) / (I * E * 6.0f) * P * 1000.0f;
   Da = pow3(12.0f) * pow3(b) / (I * E * 3.0f) * P * 1000.0f;
-  Dx1 = pow3(12.0f) * pow2(b) * (L * 3.0f - X * 3.0f - b) / (I * E * 6.0f) *
-        P * 1000.0f;
+  Dx1 = pow3(12.0f) * pow2(b) * (L * 3.0f - X * 3.0f - b) / (I * E * 6.0f) * P *
+        1000.0f;
   Dx2 = pow3(12.0f) * pow2(L - X) * (b * 3.0f - L + X) / (I * E * 6.0f) * P *
         1000.0f;
 
@@ -85,11 +85,15 @@ void results(Console& c) {
   c.print_line(" ");
   c.print_items({"         Deflection at point of load = ", Da, "inches"});
   c.print_line(" ");
-  c.print_items({"         Moment at distance X = ", Mx2, "ft-kips when x > a"});
+  c.print_items(
+      {"         Moment at distance X = ", Mx2, "ft-kips when x > a"});
   c.print_line(" ");
-  c.print_items({"         Deflection at distance X = ", Dx1, "inches when x < a"});
-  c.print_items({"         Deflection at distance X = ", Dx2, "inches when x > a"});
-  c.print_line("       -----------------------------------------------------------");
+  c.print_items(
+      {"         Deflection at distance X = ", Dx1, "inches when x < a"});
+  c.print_items(
+      {"         Deflection at distance X = ", Dx2, "inches when x > a"});
+  c.print_line(
+      "       -----------------------------------------------------------");
   pause_for_return(c);
   c.print_line(" ");
 }

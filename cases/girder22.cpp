@@ -75,7 +75,8 @@ void results(Console& c) {
   c.print_items({"         Moment at distance X = ", Mx, "ft-kips "});
   c.print_line(" ");
   c.print_items({"         Deflection at distance X = ", Dx, "inches"});
-  c.print_line("       -----------------------------------------------------------");
+  c.print_line(
+      "       -----------------------------------------------------------");
   pause_for_return(c);
   c.print_line(" ");
 }

@@ -1,4 +1,5 @@
-// Beam fixed at one end, free to deflect vertically but not rotate at other, with concentrated load at deflected end.
+// Beam fixed at one end, free to deflect vertically but not rotate at other,
+// with concentrated load at deflected end.
 #include "beamcalc/run_case.h"
 
 namespace {
@@ -76,7 +77,8 @@ void results(Console& c) {
   c.print_items({"         Moment at distance X = ", Mx, "ft-kips "});
   c.print_line(" ");
   c.print_items({"         Deflection at distance X = ", Dx, "inches"});
-  c.print_line("       -----------------------------------------------------------");
+  c.print_line(
+      "       -----------------------------------------------------------");
   pause_for_return(c);
   c.print_line(" ");
 }

@@ -1,4 +1,5 @@
-// Beam overhanging one support, concentrated load at any point between supports.
+// Beam overhanging one support, concentrated load at any point between
+// supports.
 #include <cmath>
 
 #include "beamcalc/run_case.h"
@@ -76,13 +77,13 @@ void results(Console& c) {
   // form (a load on the support, a = 0, deflects nothing either way).
   if (a > 0.0f && a < b) {
     const float a2b = a * 2.0f + b;
-    Dmax = pow3(12.0f) * a2b * std::sqrt(a2b * b * 3.0f) /
-           (L * I * E * 27.0f) * P * a * b * 1000.0f;
+    Dmax = pow3(12.0f) * a2b * std::sqrt(a2b * b * 3.0f) / (L * I * E * 27.0f) *
+           P * a * b * 1000.0f;
     xDmax = L - std::sqrt(a2b * b / 3.0f);
   } else {
     const float b2a = b * 2.0f + a;
-    Dmax = pow3(12.0f) * b2a * std::sqrt(b2a * a * 3.0f) /
-           (L * I * E * 27.0f) * P * a * b * 1000.0f;
+    Dmax = pow3(12.0f) * b2a * std::sqrt(b2a * a * 3.0f) / (L * I * E * 27.0f) *
+           P * a * b * 1000.0f;
     xDmax = std::sqrt(b2a * a / 3.0f);
   }
   Da = pow3(12.0f) * pow2(a) * pow2(b) / (L * I * E * 3.0f) * P * 1000.0f;

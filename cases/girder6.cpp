@@ -83,11 +83,13 @@ void results(Console& con) {
   xMmax1 = RL / w1;
   Mmax2 = pow2(RR) / w2 * 0.5f;
   xMmax2 = L - RR / w2;
-  // A candidate that does not count compares as 0 (unscaled: it may be infinite).
+  // A candidate that does not count compares as 0 (unscaled: it may be
+  // infinite).
   const float counted1 = w1 * a > RL ? Mmax1 : 0.0f;
   const float counted2 = w2 * c > RR ? Mmax2 : 0.0f;
   // With one load at 0 the other acts alone and its candidate is the maximum:
-  // the unused one divides by 0, and for an upward load its test would let it in.
+  // the unused one divides by 0, and for an upward load its test would let it
+  // in.
   const bool first = w1 != 0.0f && (w2 == 0.0f || counted1 > counted2);
   if (first) {
     Mmax = Mmax1;

@@ -68,8 +68,8 @@ void results(Console& c) {
   Mmax = P * L * 0.25f;
   Mx = P * Xm * 0.5f;
   Dmax = pow3(12.0f) * pow3(L) / (I * E * 48.0f) * P * 1000.0f;
-  Dx = pow3(12.0f) * (pow2(L) * 3.0f - pow2(Xm) * 4.0f) / (I * E * 48.0f) *
-       P * Xm * 1000.0f;
+  Dx = pow3(12.0f) * (pow2(L) * 3.0f - pow2(Xm) * 4.0f) / (I * E * 48.0f) * P *
+       Xm * 1000.0f;
   Vx = right_half ? -(P * 0.5f) : P * 0.5f;
 
   c.print_line(" ");

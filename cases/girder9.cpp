@@ -63,8 +63,8 @@ void results(Console& c) {
   RL = P;
   Mmax = P * a;
   Mx = P * X;
-  Dmax = pow3(12.0f) * (pow2(L) * 3.0f - pow2(a) * 4.0f) / (I * E * 24.0f) *
-         P * a * 1000.0f;
+  Dmax = pow3(12.0f) * (pow2(L) * 3.0f - pow2(a) * 4.0f) / (I * E * 24.0f) * P *
+         a * 1000.0f;
   Dx1 = pow3(12.0f) * (L * a * 3.0f - pow2(a) * 3.0f - pow2(X)) /
         (I * E * 6.0f) * P * X * 1000.0f;
   Dx2 = pow3(12.0f) * (L * X * 3.0f - pow2(X) * 3.0f - pow2(a)) /

@@ -113,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   }
 
   // Sign position and trailing blank.
-  if (text.size() < 3 || text.back() != ' ') fail("no trailing blank", value, text);
+  if (text.size() < 3 || text.back() != ' ')
+    fail("no trailing blank", value, text);
   if (text[0] != (value < 0.0f ? '-' : ' ')) fail("sign position", value, text);
   const std::string body = text.substr(1, text.size() - 2);
 
@@ -127,7 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   if (point) {
     ++pos;
     while (pos < body.size() && digit(body[pos])) mantissa += body[pos++];
-    if (mantissa.size() == whole_digits) fail("point with nothing after", value, text);
+    if (mantissa.size() == whole_digits)
+      fail("point with nothing after", value, text);
     if (mantissa.back() == '0') fail("trailing zero", value, text);
   }
   if (whole_digits == 0) fail("no digit before the point", value, text);
@@ -140,7 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     }
     bool negative = body[pos++] == '-';
     std::size_t from = pos;
-    while (pos < body.size() && digit(body[pos])) exponent = exponent * 10 + (body[pos++] - '0');
+    while (pos < body.size() && digit(body[pos]))
+      exponent = exponent * 10 + (body[pos++] - '0');
     std::size_t exponent_digits = pos - from;
     if (exponent_digits < 2 || (exponent_digits > 2 && body[from] == '0')) {
       fail("exponent digits", value, text);
@@ -154,19 +157,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     if (body != "0") fail("zero", value, text);
     return 0;
   }
-  if (first == std::string::npos) fail("zero digits for a non-zero value", value, text);
+  if (first == std::string::npos)
+    fail("zero digits for a non-zero value", value, text);
   std::string significant = mantissa.substr(first);
-  while (significant.size() > 1 && significant.back() == '0') significant.pop_back();
-  if (significant.size() > 7) fail("more than 7 significant digits", value, text);
+  while (significant.size() > 1 && significant.back() == '0')
+    significant.pop_back();
+  if (significant.size() > 7)
+    fail("more than 7 significant digits", value, text);
 
   // Exponent of the leading digit; the form switches outside 1E-04..9999999.
-  int lead = exponent + static_cast<int>(whole_digits) - 1 - static_cast<int>(first);
+  int lead =
+      exponent + static_cast<int>(whole_digits) - 1 - static_cast<int>(first);
   if (exponent_form) {
-    if (whole_digits != 1 || first != 0) fail("exponent form mantissa", value, text);
-    if (lead >= -4 && lead < 7) fail("exponent form in the plain range", value, text);
+    if (whole_digits != 1 || first != 0)
+      fail("exponent form mantissa", value, text);
+    if (lead >= -4 && lead < 7)
+      fail("exponent form in the plain range", value, text);
   } else {
-    if (lead < -4 || lead >= 7) fail("plain form outside its range", value, text);
-    if (whole_digits > 1 && mantissa[0] == '0') fail("leading zero", value, text);
+    if (lead < -4 || lead >= 7)
+      fail("plain form outside its range", value, text);
+    if (whole_digits > 1 && mantissa[0] == '0')
+      fail("leading zero", value, text);
   }
 
   // The C library's digits.
@@ -203,6 +214,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   Big bound = Big(5).times(10, half + p10).times(2, p2);
   Big distance = compare(printed, exact) >= 0 ? minus(printed, exact)
                                               : minus(exact, printed);
-  if (compare(distance, bound) > 0) fail("more than half a unit off", value, text);
+  if (compare(distance, bound) > 0)
+    fail("more than half a unit off", value, text);
   return 0;
 }

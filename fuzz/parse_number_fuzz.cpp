@@ -37,8 +37,16 @@ std::string_view strip(std::string_view s) {
 
 // sign? (digits "."? digits? | "." digits) ((e|E) sign? digits)?
 bool decimal_form(std::string_view s) {
-  enum State { start, sign, whole, point_first, fraction, exp_mark, exp_sign,
-               exp_digits };
+  enum State {
+    start,
+    sign,
+    whole,
+    point_first,
+    fraction,
+    exp_mark,
+    exp_sign,
+    exp_digits
+  };
   State state = start;
   bool mantissa_digit = false;
   for (char c : s) {
@@ -46,21 +54,31 @@ bool decimal_form(std::string_view s) {
     bool plus_minus = c == '+' || c == '-';
     switch (state) {
       case start:
-        if (plus_minus) state = sign;
-        else if (digit) state = whole;
-        else if (c == '.') state = point_first;
-        else return false;
+        if (plus_minus)
+          state = sign;
+        else if (digit)
+          state = whole;
+        else if (c == '.')
+          state = point_first;
+        else
+          return false;
         break;
       case sign:
-        if (digit) state = whole;
-        else if (c == '.') state = point_first;
-        else return false;
+        if (digit)
+          state = whole;
+        else if (c == '.')
+          state = point_first;
+        else
+          return false;
         break;
       case whole:
         if (digit) break;
-        if (c == '.') state = fraction;
-        else if (c == 'e' || c == 'E') state = exp_mark;
-        else return false;
+        if (c == '.')
+          state = fraction;
+        else if (c == 'e' || c == 'E')
+          state = exp_mark;
+        else
+          return false;
         break;
       case point_first:
         if (!digit) return false;
@@ -68,13 +86,18 @@ bool decimal_form(std::string_view s) {
         break;
       case fraction:
         if (digit) break;
-        if (c == 'e' || c == 'E') state = exp_mark;
-        else return false;
+        if (c == 'e' || c == 'E')
+          state = exp_mark;
+        else
+          return false;
         break;
       case exp_mark:
-        if (plus_minus) state = exp_sign;
-        else if (digit) state = exp_digits;
-        else return false;
+        if (plus_minus)
+          state = exp_sign;
+        else if (digit)
+          state = exp_digits;
+        else
+          return false;
         break;
       case exp_sign:
         if (!digit) return false;
@@ -131,8 +154,10 @@ bool same(std::optional<float> a, std::optional<float> b) {
   std::fprintf(stderr, "%s: \"", what);
   for (char typed : line) {
     unsigned char c = static_cast<unsigned char>(typed);
-    if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') std::fputc(c, stderr);
-    else std::fprintf(stderr, "\\x%02x", c);
+    if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\')
+      std::fputc(c, stderr);
+    else
+      std::fprintf(stderr, "\\x%02x", c);
   }
   std::fprintf(stderr, "\"\n");
   std::abort();

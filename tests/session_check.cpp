@@ -7,13 +7,13 @@
 // BASE.out, the whole output, or BASE.has, lines that must appear as whole
 // lines in that order; BASE.status, when present, holds the exit status
 // (0 otherwise).
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -80,13 +80,15 @@ Run run(const std::string& program, const std::string& input_path) {
   Run result{"", 0};
   char buffer[4096];
   ssize_t n;
-  while ((n = read(pipe_ends[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+  while ((n = read(pipe_ends[0], buffer, sizeof buffer)) > 0 ||
+         (n < 0 && errno == EINTR)) {
     if (n > 0) result.output.append(buffer, static_cast<std::size_t>(n));
   }
   close(pipe_ends[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.status =
+      WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return result;
 }
 
@@ -107,16 +109,19 @@ bool compare_whole(const std::string& actual, const std::string& expected) {
   return false;
 }
 
-bool compare_lines_in_order(const std::string& actual, const std::string& expected) {
+bool compare_lines_in_order(const std::string& actual,
+                            const std::string& expected) {
   std::vector<std::string> got = split_lines(actual);
   std::size_t from = 0;
   for (const std::string& wanted : split_lines(expected)) {
     std::size_t at = from;
     while (at < got.size() && got[at] != wanted) ++at;
     if (at == got.size()) {
-      std::cout << "expected line not found (in order): " << visible(wanted) << "\n";
+      std::cout << "expected line not found (in order): " << visible(wanted)
+                << "\n";
       std::cout << "output:\n";
-      for (const std::string& line : got) std::cout << "  " << visible(line) << "\n";
+      for (const std::string& line : got)
+        std::cout << "  " << visible(line) << "\n";
       return false;
     }
     from = at + 1;
@@ -149,7 +154,8 @@ int main(int argc, char** argv) {
     expected_status = std::atoi(status->c_str());
   }
   if (result.status != expected_status) {
-    std::cout << "exit status " << result.status << ", expected " << expected_status << "\n";
+    std::cout << "exit status " << result.status << ", expected "
+              << expected_status << "\n";
     ok = false;
   }
   return ok ? 0 : 1;

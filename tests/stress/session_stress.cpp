@@ -68,7 +68,8 @@ struct Session {
   std::size_t watch_from = 0, watch_to = 0;
 
   void add(std::string bytes, std::size_t repeat = 1) {
-    if (!bytes.empty() && repeat != 0) pieces.push_back({std::move(bytes), repeat});
+    if (!bytes.empty() && repeat != 0)
+      pieces.push_back({std::move(bytes), repeat});
   }
   std::size_t size() const {
     std::size_t total = 0;
@@ -122,8 +123,8 @@ std::string visible(std::string_view bytes, std::size_t limit = 60) {
 }
 
 std::string describe(const Session& session) {
-  std::string text = session.kind + ", " + std::to_string(session.size()) +
-                     " bytes: \"";
+  std::string text =
+      session.kind + ", " + std::to_string(session.size()) + " bytes: \"";
   for (const Piece& piece : session.pieces) {
     if (piece.repeat == 1) {
       text += visible(piece.bytes);
@@ -143,39 +144,109 @@ class Generator {
  public:
   explicit Generator(std::uint64_t seed) : random_(seed) {}
 
-  std::size_t below(std::size_t n) { return static_cast<std::size_t>(random_() % n); }
+  std::size_t below(std::size_t n) {
+    return static_cast<std::size_t>(random_() % n);
+  }
   bool chance(std::size_t percent) { return below(100) < percent; }
 
   // A number any question takes, in one of the forms typed in practice.
   std::string good_number() {
     std::string n;
     switch (below(10)) {
-      case 0: n = std::to_string(1 + below(100)); break;
-      case 1: n = std::to_string(1 + below(60)) + "." + std::to_string(below(100)); break;
-      case 2: n = "29000000"; break;
-      case 3: n = "29e6"; break;
-      case 4: n = std::to_string(1 + below(9)) + "E" + std::to_string(below(4)); break;
-      case 5: n = "." + std::to_string(1 + below(9)); break;
-      case 6: n = std::to_string(below(30)) + "."; break;
-      case 7: n = (chance(50) ? "+" : "-") + std::to_string(below(20)); break;
-      case 8: n = chance(50) ? "0" : "-0"; break;
-      default: n = std::to_string(100 + below(5000)); break;
+      case 0:
+        n = std::to_string(1 + below(100));
+        break;
+      case 1:
+        n = std::to_string(1 + below(60)) + "." + std::to_string(below(100));
+        break;
+      case 2:
+        n = "29000000";
+        break;
+      case 3:
+        n = "29e6";
+        break;
+      case 4:
+        n = std::to_string(1 + below(9)) + "E" + std::to_string(below(4));
+        break;
+      case 5:
+        n = "." + std::to_string(1 + below(9));
+        break;
+      case 6:
+        n = std::to_string(below(30)) + ".";
+        break;
+      case 7:
+        n = (chance(50) ? "+" : "-") + std::to_string(below(20));
+        break;
+      case 8:
+        n = chance(50) ? "0" : "-0";
+        break;
+      default:
+        n = std::to_string(100 + below(5000));
+        break;
     }
-    if (chance(15)) n = std::string(" \t", 1 + below(2)) + n + std::string(" \t ", below(4));
+    if (chance(15))
+      n = std::string(" \t", 1 + below(2)) + n + std::string(" \t ", below(4));
     return n;
   }
 
   // A line that no question takes as a number (some are restart answers).
   std::string odd_line() {
     static const std::string_view pool[] = {
-        "", " ", "\t", "\r", "abc", "yes", "1,5", "5 ft", "1/2", "nan", "inf",
-        "-inf", "0x10", "1e39", "-1e39", "1e-50", "-", "+", ".", "e5", "1e",
-        "5..", "1.2.3", "5 6", "s", " s", "s\r", "S", "q", "Q", "s s", "ss",
-        "\x1b[2J", "\a", "\b\b\b", "%s%n%x", "\\", "'", "\"", "\xe2\x94\x82",
-        "\xd9\xa3", "\xff", "\xfe\xff", "\xc3", "\xc3(", "\xe2\x94",
-        "\xed\xa0\x80", "\xc0\xaf", "\xf8\x88\x80\x80\x80", "5\xff", "\x7f",
-        std::string_view("\0", 1), std::string_view("5\0", 2),
-        std::string_view("\0 5", 3), std::string_view("s\0", 2),
+        "",
+        " ",
+        "\t",
+        "\r",
+        "abc",
+        "yes",
+        "1,5",
+        "5 ft",
+        "1/2",
+        "nan",
+        "inf",
+        "-inf",
+        "0x10",
+        "1e39",
+        "-1e39",
+        "1e-50",
+        "-",
+        "+",
+        ".",
+        "e5",
+        "1e",
+        "5..",
+        "1.2.3",
+        "5 6",
+        "s",
+        " s",
+        "s\r",
+        "S",
+        "q",
+        "Q",
+        "s s",
+        "ss",
+        "\x1b[2J",
+        "\a",
+        "\b\b\b",
+        "%s%n%x",
+        "\\",
+        "'",
+        "\"",
+        "\xe2\x94\x82",
+        "\xd9\xa3",
+        "\xff",
+        "\xfe\xff",
+        "\xc3",
+        "\xc3(",
+        "\xe2\x94",
+        "\xed\xa0\x80",
+        "\xc0\xaf",
+        "\xf8\x88\x80\x80\x80",
+        "5\xff",
+        "\x7f",
+        std::string_view("\0", 1),
+        std::string_view("5\0", 2),
+        std::string_view("\0 5", 3),
+        std::string_view("s\0", 2),
     };
     return std::string(pool[below(std::size(pool))]);
   }
@@ -192,11 +263,16 @@ class Generator {
   // A line of more than the characters an answer keeps, up to 4 KB.
   std::string long_line() {
     switch (below(5)) {
-      case 0: return std::string(257, '1');
-      case 1: return std::string(255, '0') + "7";  // still a number: 7
-      case 2: return std::string(300, ' ') + good_number() + std::string(300, ' ');
-      case 3: return std::string(4096, '9');
-      default: return random_bytes(4096);
+      case 0:
+        return std::string(257, '1');
+      case 1:
+        return std::string(255, '0') + "7";  // still a number: 7
+      case 2:
+        return std::string(300, ' ') + good_number() + std::string(300, ' ');
+      case 3:
+        return std::string(4096, '9');
+      default:
+        return random_bytes(4096);
     }
   }
 
@@ -207,15 +283,25 @@ class Generator {
     session.watch_from = session.size() + block;
     session.watch_to = session.size() + blocks * block;
     switch (kind % 6) {
-      case 0: session.add(std::string(block, '7'), blocks); break;
+      case 0:
+        session.add(std::string(block, '7'), blocks);
+        break;
       case 1:  // blanks, then a number: taken as that number
         session.add(std::string(block, ' '), blocks);
         session.add(good_number());
         break;
-      case 2: session.add(random_bytes(block), blocks); break;
-      case 3: session.add(std::string(block, '\0'), blocks); break;
-      case 4: session.add(std::string(block, '\r'), blocks); break;
-      default: session.add(std::string(block, '\xff'), blocks); break;
+      case 2:
+        session.add(random_bytes(block), blocks);
+        break;
+      case 3:
+        session.add(std::string(block, '\0'), blocks);
+        break;
+      case 4:
+        session.add(std::string(block, '\r'), blocks);
+        break;
+      default:
+        session.add(std::string(block, '\xff'), blocks);
+        break;
     }
   }
 
@@ -237,7 +323,9 @@ class Generator {
   std::mt19937_64 random_;
 };
 
-void end_line(Session& session, bool crlf) { session.add(crlf ? "\r\n" : "\n"); }
+void end_line(Session& session, bool crlf) {
+  session.add(crlf ? "\r\n" : "\n");
+}
 
 // Every prefix of a session of short lines: after each whole line, and
 // inside each line that has more than one byte.
@@ -289,9 +377,10 @@ std::vector<Session> make_sessions(std::uint64_t seed, std::size_t count,
     }
     lines.push_back((g.chance(50) ? "q" : "s") + end);
     std::string kind = base % 3 == 0 ? "good answers"
-                       : crlf       ? "CR LF answers, restarts and refusals"
-                                    : "answers, restarts and refusals";
-    add_prefixes(sessions, kind + " (sweep " + std::to_string(base) + ")", lines);
+                       : crlf        ? "CR LF answers, restarts and refusals"
+                                     : "answers, restarts and refusals";
+    add_prefixes(sessions, kind + " (sweep " + std::to_string(base) + ")",
+                 lines);
   }
   sessions.resize(std::min(sessions.size(), sweep_budget));
 
@@ -345,11 +434,11 @@ struct RunOptions {
 struct Outcome {
   bool timed_out = false;
   bool signalled = false;
-  int code = 0;  // exit status, or the signal
+  int code = 0;      // exit status, or the signal
   std::string tail;  // the last bytes written to standard output
   std::size_t output_size = 0;
-  std::string bad_byte;  // where the output stopped being text
-  std::string errors;  // standard error (its first 64 KB)
+  std::string bad_byte;   // where the output stopped being text
+  std::string errors;     // standard error (its first 64 KB)
   long peak_from_kb = 0;  // VmHWM early in the watched line
   long peak_to_kb = 0;    // VmHWM at its end
   double seconds = 0;
@@ -382,7 +471,8 @@ class TextCheck {
     }
   }
   std::string fault() const {
-    if (fault_.empty() && pending_ > 0) return "a cut UTF-8 character at the end";
+    if (fault_.empty() && pending_ > 0)
+      return "a cut UTF-8 character at the end";
     return fault_;
   }
 
@@ -405,13 +495,16 @@ long peak_memory_kb(pid_t process) {
   long kb = -1;
   char line[256];
   while (std::fgets(line, sizeof line, status) != nullptr) {
-    if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::strtol(line + 6, nullptr, 10);
+    if (std::strncmp(line, "VmHWM:", 6) == 0)
+      kb = std::strtol(line + 6, nullptr, 10);
   }
   std::fclose(status);
   return kb;
 }
 
-void set_nonblocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
+void set_nonblocking(int fd) {
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
 
 Outcome run(const std::string& program, const Session& session,
             const RunOptions& options) {
@@ -482,7 +575,8 @@ Outcome run(const std::string& program, const Session& session,
       buffered = sent = 0;
       while (buffered < buffer.size() && piece < session.pieces.size()) {
         const Piece& p = session.pieces[piece];
-        std::size_t take = std::min(p.bytes.size() - offset, buffer.size() - buffered);
+        std::size_t take =
+            std::min(p.bytes.size() - offset, buffer.size() - buffered);
         std::memcpy(buffer.data() + buffered, p.bytes.data() + offset, take);
         buffered += take;
         offset += take;
@@ -551,7 +645,8 @@ Outcome run(const std::string& program, const Session& session,
       text.feed(incoming, got, outcome.output_size);
       outcome.output_size += got;
       outcome.tail.append(incoming, got);
-      if (outcome.tail.size() > 256) outcome.tail.erase(0, outcome.tail.size() - 256);
+      if (outcome.tail.size() > 256)
+        outcome.tail.erase(0, outcome.tail.size() - 256);
       if (options.output == Output::closed_after_first_line &&
           std::memchr(incoming, '\n', got) != nullptr) {
         close(output);  // as `| head -1` does
@@ -593,24 +688,34 @@ std::string base_name(const std::string& path) {
 }
 
 bool ends_with(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+  return text.size() >= end.size() &&
+         text.substr(text.size() - end.size()) == end;
 }
 
 // What is wrong with how a session's run ended, or nothing.
 std::string judge(const std::string& name, const Outcome& o, double limit) {
   if (o.timed_out) return "did not end within " + std::to_string(limit) + " s";
-  if (o.signalled) return "ended by signal " + std::to_string(o.code) + " (" + strsignal(o.code) + ")";
+  if (o.signalled)
+    return "ended by signal " + std::to_string(o.code) + " (" +
+           strsignal(o.code) + ")";
   if (!o.bad_byte.empty()) return "output is not text: " + o.bad_byte;
-  std::string input_ended = name + ": input ended before the run was complete\n";
+  std::string input_ended =
+      name + ": input ended before the run was complete\n";
   bool at_restart = ends_with(o.tail, restart_prompt) ||
                     ends_with(o.tail, std::string(restart_prompt) + "\n");
   if (at_restart) {
-    if (o.code != 0) return "ended at the restart question with status " + std::to_string(o.code);
-    if (!o.errors.empty()) return "ended at the restart question with a message";
+    if (o.code != 0)
+      return "ended at the restart question with status " +
+             std::to_string(o.code);
+    if (!o.errors.empty())
+      return "ended at the restart question with a message";
     return "";
   }
-  if (o.code != 1) return "ended before the restart question with status " + std::to_string(o.code);
-  if (o.errors != input_ended) return "ended before the restart question without the input-ended message";
+  if (o.code != 1)
+    return "ended before the restart question with status " +
+           std::to_string(o.code);
+  if (o.errors != input_ended)
+    return "ended before the restart question without the input-ended message";
   if (!ends_with(o.tail, "\n")) return "left the open prompt's line unended";
   return "";
 }
@@ -622,7 +727,8 @@ void show_failure(std::size_t index, const Session& session, const Outcome& o,
   std::printf("  status %d%s, %zu bytes of output, ending \"%s\"\n", o.code,
               o.signalled ? " (signal)" : "", o.output_size,
               visible(o.tail, 256).c_str());
-  if (!o.errors.empty()) std::printf("  standard error:\n%s\n", o.errors.c_str());
+  if (!o.errors.empty())
+    std::printf("  standard error:\n%s\n", o.errors.c_str());
 }
 
 int stream_errors(const std::string& program) {
@@ -672,7 +778,9 @@ int stream_errors(const std::string& program) {
     bool ok = !o.timed_out && o.signalled == c.by_sigpipe && o.code == c.code &&
               o.errors == c.errors;
     std::printf("%s: %s %d, standard error \"%s\": %s\n", c.what,
-                o.timed_out ? "timed out," : o.signalled ? "signal" : "status",
+                o.timed_out   ? "timed out,"
+                : o.signalled ? "signal"
+                              : "status",
                 o.code, visible(o.errors, 200).c_str(), ok ? "ok" : "FAILED");
     if (!ok) {
       std::printf("  expected %s %d, standard error \"%s\"\n",
@@ -686,16 +794,18 @@ int stream_errors(const std::string& program) {
 
 std::uint64_t name_hash(const std::string& name) {
   std::uint64_t h = 1469598103934665603ull;
-  for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  for (char c : name)
+    h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
   return h;
 }
 
 [[noreturn]] void usage() {
-  std::fprintf(stderr,
-               "usage: session_stress PROGRAM [--sessions N] [--huge N] [--seed S]\n"
-               "                      [--time-limit SECONDS] [--huge-time-limit SECONDS]\n"
-               "                      [--only K] [--print K]\n"
-               "       session_stress --stream-errors PROGRAM\n");
+  std::fprintf(
+      stderr,
+      "usage: session_stress PROGRAM [--sessions N] [--huge N] [--seed S]\n"
+      "                      [--time-limit SECONDS] [--huge-time-limit SECONDS]\n"
+      "                      [--only K] [--print K]\n"
+      "       session_stress --stream-errors PROGRAM\n");
   std::exit(2);
 }
 
@@ -704,7 +814,8 @@ std::uint64_t name_hash(const std::string& name) {
 int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);  // a program that stops reading is no fault here
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 2 && args[0] == "--stream-errors") return stream_errors(args[1]);
+  if (args.size() == 2 && args[0] == "--stream-errors")
+    return stream_errors(args[1]);
   if (args.empty() || args[0].starts_with("--")) usage();
 
   const std::string program = args[0];
@@ -715,20 +826,30 @@ int main(int argc, char** argv) {
   for (std::size_t i = 1; i < args.size(); i += 2) {
     if (i + 1 >= args.size()) usage();
     const char* value = args[i + 1].c_str();
-    if (args[i] == "--sessions") count = std::strtoull(value, nullptr, 10);
-    else if (args[i] == "--huge") huge = std::strtoull(value, nullptr, 10);
-    else if (args[i] == "--seed") seed = std::strtoull(value, nullptr, 10);
-    else if (args[i] == "--time-limit") time_limit = std::strtod(value, nullptr);
-    else if (args[i] == "--huge-time-limit") huge_time_limit = std::strtod(value, nullptr);
-    else if (args[i] == "--only") only = std::strtol(value, nullptr, 10);
-    else if (args[i] == "--print") print = std::strtol(value, nullptr, 10);
-    else usage();
+    if (args[i] == "--sessions")
+      count = std::strtoull(value, nullptr, 10);
+    else if (args[i] == "--huge")
+      huge = std::strtoull(value, nullptr, 10);
+    else if (args[i] == "--seed")
+      seed = std::strtoull(value, nullptr, 10);
+    else if (args[i] == "--time-limit")
+      time_limit = std::strtod(value, nullptr);
+    else if (args[i] == "--huge-time-limit")
+      huge_time_limit = std::strtod(value, nullptr);
+    else if (args[i] == "--only")
+      only = std::strtol(value, nullptr, 10);
+    else if (args[i] == "--print")
+      print = std::strtol(value, nullptr, 10);
+    else
+      usage();
   }
   const std::string name = base_name(program);
-  std::vector<Session> sessions = make_sessions(seed ^ name_hash(name), count, huge);
+  std::vector<Session> sessions =
+      make_sessions(seed ^ name_hash(name), count, huge);
   if (print >= 0) {
     if (static_cast<std::size_t>(print) >= sessions.size()) usage();
-    for (const Piece& piece : sessions[static_cast<std::size_t>(print)].pieces) {
+    for (const Piece& piece :
+         sessions[static_cast<std::size_t>(print)].pieces) {
       for (std::size_t r = 0; r < piece.repeat; ++r) {
         std::fwrite(piece.bytes.data(), 1, piece.bytes.size(), stdout);
       }
@@ -774,16 +895,17 @@ int main(int argc, char** argv) {
       if (++failures <= 10) show_failure(i, session, o, fault);
     }
   }
-  std::printf("%s: %zu sessions (seed %llu), %zu ended at the restart question, "
-              "%zu failed; %.1f s in all, slowest %.3f s\n",
-              name.c_str(), runs, static_cast<unsigned long long>(seed), at_restart,
-              failures, now() - started, slowest);
+  std::printf(
+      "%s: %zu sessions (seed %llu), %zu ended at the restart question, "
+      "%zu failed; %.1f s in all, slowest %.3f s\n",
+      name.c_str(), runs, static_cast<unsigned long long>(seed), at_restart,
+      failures, now() - started, slowest);
   if (!huge_indices.empty()) {
-    std::printf("100 MB lines: %zu sessions, slowest %.2f s; the program's peak "
-                "memory %ld KB 64 KB into the line, %ld KB at its end (grew by "
-                "%ld KB at most)\n",
-                huge_indices.size(), slowest_huge, peak_from_kb, peak_to_kb,
-                growth_kb);
+    std::printf(
+        "100 MB lines: %zu sessions, slowest %.2f s; the program's peak "
+        "memory %ld KB 64 KB into the line, %ld KB at its end (grew by "
+        "%ld KB at most)\n",
+        huge_indices.size(), slowest_huge, peak_from_kb, peak_to_kb, growth_kb);
   }
   return failures == 0 ? 0 : 1;
 }
