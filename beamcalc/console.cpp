@@ -68,14 +68,6 @@ std::string format_number(float value) {
   return text;
 }
 
-bool sum_exceeds(float a, float b, float limit) {
-  float rounding = (std::fabs(a) + std::fabs(b) + std::fabs(limit)) * 2.4e-7f;
-  // Near the top of float's range the allowance itself overflows; there
-  // the plain comparison is all that can be made.
-  if (!std::isfinite(rounding)) return a + b > limit;
-  return a + b - limit > rounding;
-}
-
 std::optional<float> parse_number(std::string_view line) {
   std::string_view text = trim(line);
   if (!is_decimal(text)) return std::nullopt;

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "beamcalc/arithmetic.h"
+
 namespace beamcalc {
 
 // The number form of every printed value: a sign position (a minus sign or
@@ -21,17 +23,6 @@ std::string format_number(float value);
 // is not a decimal number that fits single precision. Blanks, tabs and
 // carriage returns around the number are ignored.
 std::optional<float> parse_number(std::string_view line);
-
-// Powers are taken by repeated multiplication, left to right, in float.
-constexpr float pow2(float x) { return x * x; }
-constexpr float pow3(float x) { return x * x * x; }
-constexpr float pow4(float x) { return x * x * x * x; }
-constexpr float pow5(float x) { return x * x * x * x * x; }
-
-// True when a + b is greater than limit by more than the rounding of single
-// precision: typed decimals such as 4.4 + 5.8 can sum to just above 10.2,
-// which is equal on paper.
-bool sum_exceeds(float a, float b, float limit);
 
 // Thrown by a question when input has ended before it got its answer.
 struct InputEnded {};
@@ -46,19 +37,24 @@ struct OutputFailed {
 };
 
 // One element of a printed line: a literal written as it stands, or a
-// value written in the number form.
+// value written in the number form. A value can carry the name of the
+// quantity it shows, for the faces that report values by name.
 class Item {
  public:
   Item(const char* text) : text_(text) {}
   Item(std::string_view text) : text_(text) {}
-  Item(float value) : value_(value) {}
+  Item(float value) : holds_number_(true), value_(value) {}
+  Item(std::string_view name, float value)
+      : holds_number_(true), text_(name), value_(value) {}
 
-  bool is_number() const { return text_.data() == nullptr; }
+  bool is_number() const { return holds_number_; }
+  // The literal, or the name of the value (empty when it has none).
   std::string_view text() const { return text_; }
   float value() const { return value_; }
 
  private:
-  std::string_view text_{};
+  bool holds_number_ = false;
+  std::string_view text_;
   float value_ = 0.0f;
 };
 
@@ -80,11 +76,11 @@ class Console {
   // Pushes out what is buffered; throws OutputFailed if it cannot.
   void flush();
 
- private:
   // A typed line holds at most this many characters that matter; the rest
   // of a longer line is read and dropped, and the line cannot be a number.
   static constexpr std::size_t kept_length = 256;
 
+ private:
   struct Line {
     std::string text;
     bool truncated = false;

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "beamcalc/command_line.h"
+
 namespace beamcalc {
 
 namespace {
@@ -80,13 +82,23 @@ bool run_once(const CaseDefinition& definition, Console& console) {
   title_screen(definition, console);
   scope_screen(definition, console);
   console.attention_flag = 1;
-  definition.dialogue(console);
-  definition.results(console);
-  if (console.printed_undefined) print_lines(console, undefined_note);
+  ConsoleAsker asker(console);
+  ScreenReporter screen(console, /*pauses=*/true);
+  if (definition.model == nullptr) {  // TRANSITION
+    definition.dialogue(console);
+    definition.results(console);
+  } else {
+    definition.model(asker, screen);
+  }
+  print_undefined_note(console);
   return closing_screen(console);
 }
 
 }  // namespace
+
+void print_undefined_note(Console& console) {
+  if (console.printed_undefined) print_lines(console, undefined_note);
+}
 
 void pause_for_return(Console& console, std::string_view prompt) {
   console.ask_text(prompt);
@@ -116,7 +128,15 @@ int run_case(const CaseDefinition& definition, Console& console,
   return 1;
 }
 
-int run_case(const CaseDefinition& definition) {
+int run_case(const CaseDefinition& definition) {  // TRANSITION
+  Console console(stdin, stdout);
+  return run_case(definition, console, stderr);
+}
+
+int run_case(const CaseDefinition& definition, int argc, char** argv) {
+  if (argc > 1) {
+    return run_command_line(definition, argc, argv, stdout, stderr);
+  }
   Console console(stdin, stdout);
   return run_case(definition, console, stderr);
 }

@@ -5,11 +5,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs.
-float L, w, X, E, I;
-// Results.
-float RL, Mmax, Dmax, Mx, Vx, Dx;
-
 constexpr std::string_view title_block[] = {
     "           ----------------------------------------",
     "                   S I M P L E   B E A M ",
@@ -40,44 +35,60 @@ constexpr std::string_view scope_lines[] = {
     "-----------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+struct Inputs {
+  float L, w, X, E, I;
+};
+struct Results {
+  float Mmax, RL, Vx, Mx, Dmax, Dx;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("    ENTER Beam Length in feet  ");
+  in.L = c.ask_number("L", "    ENTER Beam Length in feet  ");
   c.attention_signal();
-  w = c.ask_number("    ENTER Uniformly distributed load, kips/lin.ft ");
+  in.w =
+      c.ask_number("w", "    ENTER Uniformly distributed load, kips/lin.ft ");
   c.attention_signal();
   c.print_line(" ");
-  X = c.ask_number("    ENTER Distance X from the LEFT support, ft ");
+  in.X = c.ask_number("X", "    ENTER Distance X from the LEFT support, ft ");
   c.attention_signal();
   c.print_line(" ");
-  E = c.ask_number("    ENTER Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "    ENTER Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("    ENTER Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "    ENTER Moment of Inertia I, in^4 ");
   c.print_line("---------------------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  // 12^3 turns feet into inches and 1000 kips into pounds (5000 = 5 * 1000).
-  Mmax = pow2(L) * w * 0.125f;
-  RL = w * L * 0.5f;
-  Vx = (L * 0.5f - X) * w;
-  Mx = (L - X) * w * X * 0.5f;
-  Dmax = pow3(12.0f) * pow4(L) / (I * E * 384.0f) * w * 5000.0f;
-  Dx = pow3(12.0f) * (pow3(L) - pow2(X) * L * 2.0f + pow3(X)) /
-       (I * E * 24.0f) * w * X * 1000.0f;
+Results solve(const Inputs& in) {
+  const auto [L, w, X, E, I] = in;
+  Results r;
+  r.Mmax = pow2(L) * w * 0.125f;
+  r.RL = w * L * 0.5f;
+  r.Vx = (L * 0.5f - X) * w;
+  r.Mx = (L - X) * w * X * 0.5f;
+  r.Dmax =
+      cubic_inches_per_cubic_foot * pow4(L) / (I * E * 384.0f) * w * 5000.0f;
+  r.Dx = cubic_inches_per_cubic_foot *
+         (pow3(L) - pow2(X) * L * 2.0f + pow3(X)) / (I * E * 24.0f) * w * X *
+         1000.0f;
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items({"       Max. Positive Moment = ", Mmax, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Reactions LEFT and RIGHT = ", RL, "kips"});
-  c.print_line(" ");
-  c.print_items({"       Maximum Deflection = ", Dmax, "inches"});
-  c.print_line(" ");
-  c.print_items({"       Moment at distance X = ", Mx, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Shear at distance X = ", Vx, "kips"});
-  c.print_line(" ");
-  c.print_items({"       Deflection at distance X = ", Dx, "inches"});
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "       Max. Positive Moment = ", r.Mmax, "ft-kips");
+  out.print_line(" ");
+  out.value("RL", "       Reactions LEFT and RIGHT = ", r.RL, "kips");
+  out.print_line(" ");
+  out.value("Dmax", "       Maximum Deflection = ", r.Dmax, "inches");
+  out.print_line(" ");
+  out.value("Mx", "       Moment at distance X = ", r.Mx, "ft-kips");
+  out.print_line(" ");
+  out.value("Vx", "       Shear at distance X = ", r.Vx, "kips");
+  out.print_line(" ");
+  out.value("Dx", "       Deflection at distance X = ", r.Dx, "inches");
 }
 
 constexpr CaseDefinition girder1 = {
@@ -86,10 +97,12 @@ constexpr CaseDefinition girder1 = {
     .diagram = diagram,
     .signal_before_title_pause = false,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=20 w=2 X=5 E=29000000 I=1000",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder1); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder1, argc, argv);
+}

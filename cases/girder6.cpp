@@ -5,12 +5,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs.
-float L, a, b, w1, w2, X;
-// Results.
-float c, RL, RR, Vx1, Vx2, Vx3, Vx, Mmax1, xMmax1, Mmax2, xMmax2, Mmax, xMmax,
-    Mx1, Mx2, Mx3, Mx;
-
 constexpr std::string_view title_block[] = {
     "            -------------------------------------",
     "                  S I M P L E   B E A M ",
@@ -41,87 +35,101 @@ constexpr std::string_view scope_lines[] = {
     "     -----------------------------------------------------",
 };
 
-void dialogue(Console& con) {
+struct Inputs {
+  float L, a, b, w1, w2, X;
+};
+struct Results {
+  float c, RL, RR, Vx1, Vx2, Vx3, Vx, Mmax1, xMmax1, Mmax2, xMmax2, Mmax, xMmax,
+      Mx1, Mx2, Mx3, Mx;
+};
+
+Inputs dialogue(Asker& con) {
+  Inputs in;
   con.attention_signal();
-  L = con.ask_number("      Beam Length in feet  ");
+  in.L = con.ask_number("L", "      Beam Length in feet  ");
   con.attention_signal();
-  a = con.ask_number("      Distance 'a', feet");
+  in.a = con.ask_number("a", "      Distance 'a', feet");
   con.attention_signal();
-  b = con.ask_number("      Distance 'b', feet");
-  c = L - b - a;
-  con.print_items({"      Distance 'c'= ", c, "feet"});
+  in.b = con.ask_number("b", "      Distance 'b', feet");
+  con.print_items({"      Distance 'c'= ", in.L - in.b - in.a, "feet"});
   con.attention_signal();
-  w1 = con.ask_number("      Uniformly distributed load 'w1', kips/lin.ft ");
+  in.w1 = con.ask_number("w1",
+                         "      Uniformly distributed load 'w1', kips/lin.ft ");
   con.attention_signal();
-  w2 = con.ask_number("      Uniformly distributed load 'w2', kips/lin.ft ");
+  in.w2 = con.ask_number("w2",
+                         "      Uniformly distributed load 'w2', kips/lin.ft ");
   con.print_line(" ");
-  X = con.ask_number("      Distance X from the LEFT support, ft ");
+  in.X = con.ask_number("X", "      Distance X from the LEFT support, ft ");
   con.attention_signal();
   con.print_line("      ----------------------------------------------");
+  return in;
 }
 
-void results(Console& con) {
-  RL = ((L * 2.0f - a) * w1 * a + pow2(c) * w2) / L * 0.5f;
-  RR = ((L * 2.0f - c) * w2 * c + pow2(a) * w1) / L * 0.5f;
-  Vx1 = RL - w1 * X;
-  Vx2 = RL - w1 * a;
+Results solve(const Inputs& in) {
+  const auto [L, a, b, w1, w2, X] = in;
+  Results r;
+  r.c = L - b - a;
+  const float c = r.c;
+  r.RL = ((L * 2.0f - a) * w1 * a + pow2(c) * w2) / L * 0.5f;
+  r.RR = ((L * 2.0f - c) * w2 * c + pow2(a) * w1) / L * 0.5f;
+  r.Vx1 = r.RL - w1 * X;
+  r.Vx2 = r.RL - w1 * a;
   // Under the right load the shear falls to -RR at the right support.
-  Vx3 = (L - X) * w2 - RR;
+  r.Vx3 = (L - X) * w2 - r.RR;
   // The region that holds X, its ends included, gives the shear at X.
   if (X > L) {  // past the right support nothing acts on the beam
-    Vx = 0.0f;
+    r.Vx = 0.0f;
   } else if (X <= a) {
-    Vx = Vx1;
+    r.Vx = r.Vx1;
   } else if (X < a + b) {
-    Vx = Vx2;
+    r.Vx = r.Vx2;
   } else {
-    Vx = Vx3;
+    r.Vx = r.Vx3;
   }
-  pause_for_return(con, "            press <RETURN> key to continue");
 
-  Mmax1 = pow2(RL) / w1 * 0.5f;
-  xMmax1 = RL / w1;
-  Mmax2 = pow2(RR) / w2 * 0.5f;
-  xMmax2 = L - RR / w2;
+  r.Mmax1 = pow2(r.RL) / w1 * 0.5f;
+  r.xMmax1 = r.RL / w1;
+  r.Mmax2 = pow2(r.RR) / w2 * 0.5f;
+  r.xMmax2 = L - r.RR / w2;
   // A candidate that does not count compares as 0 (unscaled: it may be
   // infinite).
-  const float counted1 = w1 * a > RL ? Mmax1 : 0.0f;
-  const float counted2 = w2 * c > RR ? Mmax2 : 0.0f;
-  // With one load at 0 the other acts alone and its candidate is the maximum:
-  // the unused one divides by 0, and for an upward load its test would let it
-  // in.
+  const float counted1 = w1 * a > r.RL ? r.Mmax1 : 0.0f;
+  const float counted2 = w2 * c > r.RR ? r.Mmax2 : 0.0f;
+  // With one load at 0 the other acts alone and its candidate is the
+  // maximum: the unused one divides by 0, and for an upward load its test
+  // would let it in.
   const bool first = w1 != 0.0f && (w2 == 0.0f || counted1 > counted2);
-  if (first) {
-    Mmax = Mmax1;
-    xMmax = xMmax1;
-  } else {
-    Mmax = Mmax2;
-    xMmax = xMmax2;
-  }
-  Mx1 = RL * X - pow2(X) * w1 * 0.5f;
-  Mx2 = RL * X - (X * 2.0f - a) * w1 * a * 0.5f;
-  Mx3 = (L - X) * RR - pow2(L - X) * w2 * 0.5f;
+  r.Mmax = first ? r.Mmax1 : r.Mmax2;
+  r.xMmax = first ? r.xMmax1 : r.xMmax2;
+  r.Mx1 = r.RL * X - pow2(X) * w1 * 0.5f;
+  r.Mx2 = r.RL * X - (X * 2.0f - a) * w1 * a * 0.5f;
+  r.Mx3 = (L - X) * r.RR - pow2(L - X) * w2 * 0.5f;
   // The region that holds X gives the moment at X, whatever its sign.
   if (X <= a) {
-    Mx = Mx1;
+    r.Mx = r.Mx1;
   } else if (X < a + b) {
-    Mx = Mx2;
+    r.Mx = r.Mx2;
   } else {
-    Mx = Mx3;
+    r.Mx = r.Mx3;
   }
+  return r;
+}
 
-  con.print_line(" ");
-  con.print_line(" ");
-  con.print_line(" ");
-  con.print_items({"        Max. Positive Moment = ", Mmax, "ft-kips"});
-  con.print_items({"        Max.Moment is", xMmax, "feet from LEFT support"});
-  con.print_line(" ");
-  con.print_items({"        Reaction LEFT  = ", RL, "kips"});
-  con.print_items({"        Reaction RIGHT = ", RR, "kips"});
-  con.print_line(" ");
-  con.print_items({"        Moment at distance X = ", Mx, "ft-kips"});
-  con.print_line(" ");
-  con.print_items({"        Shear at distance X = ", Vx, "kips "});
+void report(Reporter& out, const Results& r) {
+  out.pause("            press <RETURN> key to continue");
+  out.print_line(" ");
+  out.print_line(" ");
+  out.print_line(" ");
+  out.value("Mmax", "        Max. Positive Moment = ", r.Mmax, "ft-kips");
+  out.value("xMmax", "        Max.Moment is", r.xMmax,
+            "feet from LEFT support");
+  out.print_line(" ");
+  out.value("RL", "        Reaction LEFT  = ", r.RL, "kips");
+  out.value("RR", "        Reaction RIGHT = ", r.RR, "kips");
+  out.print_line(" ");
+  out.value("Mx", "        Moment at distance X = ", r.Mx, "ft-kips");
+  out.print_line(" ");
+  out.value("Vx", "        Shear at distance X = ", r.Vx, "kips ");
 }
 
 constexpr CaseDefinition girder6 = {
@@ -130,10 +138,12 @@ constexpr CaseDefinition girder6 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=20 a=4 b=10 w1=2 w2=3 X=5",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder6); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder6, argc, argv);
+}

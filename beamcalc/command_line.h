@@ -1,0 +1,32 @@
+// The command-line face of a beam program: every input named as
+// NAME=VALUE, the results printed once as text, JSON or CSV, and --help
+// and --version as GNU programs have them.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "beamcalc/dialogue.h"
+
+namespace beamcalc {
+
+struct CaseDefinition;
+
+// Runs the program for its arguments, writing to `out` and `errors`.
+// Returns the exit status: 0 when the results were written, 1 when the
+// case refused its inputs or the output could not be written, 2 for a
+// usage error, with one line "girderN: ..." on `errors` for 1 and 2.
+int run_command_line(const CaseDefinition& definition, int argc, char** argv,
+                     std::FILE* out, std::FILE* errors);
+
+// The program's name, "girderN".
+std::string program_name(const CaseDefinition& definition);
+
+// The lines of the title block that name the case, trimmed and joined.
+std::string case_title(const CaseDefinition& definition);
+
+// The inputs of the case, in the order its dialogue asks them.
+std::vector<Question> case_inputs(const CaseDefinition& definition);
+
+}  // namespace beamcalc

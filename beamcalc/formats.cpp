@@ -1,0 +1,58 @@
+#include "beamcalc/formats.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace beamcalc {
+
+namespace {
+
+template <typename Number>
+std::string shortest(Number value) {
+  if (!std::isfinite(value)) return "";
+  char digits[64];
+  auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+  return std::string(digits, end);
+}
+
+// A JSON library writes a double with the digits it needs; the double
+// nearest to a float's shortest decimal has the same digits, so a float
+// keeps its own.
+Json json_from_double(double value) {
+  if (!std::isfinite(value)) return nullptr;
+  if (std::fabs(value) < 9007199254740992.0 && value == std::trunc(value)) {
+    return static_cast<std::int64_t>(value);
+  }
+  return value;
+}
+
+}  // namespace
+
+std::string shortest_decimal(float value) { return shortest(value); }
+std::string shortest_decimal(double value) { return shortest(value); }
+
+Json json_number(float value) {
+  if (!std::isfinite(value)) return nullptr;
+  const std::string text = shortest(value);
+  double nearest = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), nearest);
+  return json_from_double(nearest);
+}
+
+Json json_number(double value) { return json_from_double(value); }
+
+std::string csv_field(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    return std::string(text);
+  }
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  quoted += '"';
+  return quoted;
+}
+
+}  // namespace beamcalc

@@ -1,0 +1,27 @@
+// The machine-readable forms of a value: the shortest decimal that reads
+// back to the same number, a JSON number, and a CSV field.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace beamcalc {
+
+using Json = nlohmann::ordered_json;
+
+// The shortest decimal that reads back to the same float, or the same
+// double ("37.5", "0.1", "2.9e+07"); empty when the value is not finite.
+std::string shortest_decimal(float value);
+std::string shortest_decimal(double value);
+
+// The value as a JSON number that reads back to the same float or double
+// (a whole number is written without a fraction); null when not finite.
+Json json_number(float value);
+Json json_number(double value);
+
+// A CSV field as RFC 4180 writes it: quoted, with its quotes doubled, when
+// it holds a comma, a quote or a line end.
+std::string csv_field(std::string_view text);
+
+}  // namespace beamcalc

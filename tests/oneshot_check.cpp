@@ -1,0 +1,141 @@
+// Checks that a program's one-shot face prints exactly the results part of
+// its interactive example session.
+//
+//   oneshot_check PROGRAM TRANSCRIPT
+//
+// runs PROGRAM with the example arguments that its --help shows, and
+// compares what it prints with TRANSCRIPT (the whole screen of the
+// example session for the same inputs) cut to its results: what follows
+// the dialogue's last line and comes before the closing screen, less the
+// prompts of the results' pauses.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Run {
+  std::string output;
+  int status;
+};
+
+Run run(const std::vector<std::string>& command) {
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) std::exit(2);
+  pid_t child = fork();
+  if (child == 0) {
+    dup2(pipe_ends[1], 1);
+    close(pipe_ends[0]);
+    std::vector<char*> argv;
+    for (const std::string& word : command) {
+      argv.push_back(const_cast<char*>(word.c_str()));
+    }
+    argv.push_back(nullptr);
+    alarm(20);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(pipe_ends[1]);
+  Run result{"", 0};
+  char buffer[4096];
+  ssize_t n;
+  while ((n = read(pipe_ends[0], buffer, sizeof buffer)) > 0 ||
+         (n < 0 && errno == EINTR)) {
+    if (n > 0) result.output.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(pipe_ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+  return result;
+}
+
+// The words of the line after "Example:" in the help, less the program.
+std::vector<std::string> example_arguments(const std::string& help) {
+  std::istringstream lines(help);
+  std::string line;
+  while (std::getline(lines, line) && line != "Example:") {
+  }
+  std::getline(lines, line);
+  std::istringstream words(line);
+  std::vector<std::string> arguments;
+  std::string word;
+  words >> word;  // the program's name
+  while (words >> word) arguments.push_back(word);
+  return arguments;
+}
+
+const std::string closing_screen =
+    "      ---------------------------------------------\n"
+    "       beamcalc: beam diagrams and formulas on the console\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: oneshot_check PROGRAM TRANSCRIPT\n";
+    return 2;
+  }
+  const std::string program = argv[1];
+  std::ifstream file(argv[2], std::ios::binary);
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  const std::string transcript = contents.str();
+
+  std::vector<std::string> command = {program};
+  for (const std::string& argument :
+       example_arguments(run({program, "--help"}).output)) {
+    command.push_back(argument);
+  }
+  if (command.size() == 1) {
+    std::cout << "the help shows no example\n";
+    return 1;
+  }
+  const Run oneshot = run(command);
+  if (oneshot.status != 0 || oneshot.output.empty()) {
+    std::cout << "the example run ended with status " << oneshot.status
+              << " and " << oneshot.output.size() << " bytes of output\n";
+    return 1;
+  }
+
+  const std::size_t closing = transcript.find(closing_screen);
+  if (closing == std::string::npos) {
+    std::cout << "the transcript has no closing screen\n";
+    return 1;
+  }
+  const std::string screens = transcript.substr(0, closing);
+  // A pause's prompt is followed by what comes next on the same line, so
+  // its trailing blank, if it has one, cannot be told from the next line's
+  // first: both readings are tried.
+  for (const char* prompt : {"[ ]*[Pp]ress <RETURN> +key to continue",
+                             "[ ]*[Pp]ress <RETURN> +key to continue ?"}) {
+    // The title screen's pause comes before the results and stays.
+    const std::size_t title_pause = screens.find("key to continue") + 15;
+    const std::string results =
+        screens.substr(0, title_pause) +
+        std::regex_replace(screens.substr(title_pause), std::regex(prompt), "");
+    if (results.size() < oneshot.output.size() ||
+        results.compare(results.size() - oneshot.output.size(),
+                        std::string::npos, oneshot.output) != 0) {
+      continue;
+    }
+    // What comes before must be the dialogue's end: its last question
+    // (no line end) or a separator line; a blank line there would mean that
+    // the one-shot output lost its first lines.
+    const std::string before =
+        results.substr(0, results.size() - oneshot.output.size());
+    if (before.back() != '\n' || before.ends_with("-\n")) return 0;
+    std::cout << "the one-shot output is the end of the results only\n";
+    return 1;
+  }
+  std::cout << "the one-shot output is not the results of the transcript:\n"
+            << oneshot.output;
+  return 1;
+}
