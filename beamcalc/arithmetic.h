@@ -19,7 +19,7 @@ constexpr float pow5(float x) { return x * x * x * x * x; }
 // loads are in kips, so every deflection formula also multiplies by 1000
 // (pounds in a kip), often folded into the formula's own coefficient, as
 // in 5000 = 5 * 1000.
-inline constexpr float cubic_inches_per_cubic_foot = pow3(12.0f);
+inline constexpr float in3_per_ft3 = pow3(12.0f);
 
 // True when a + b is greater than limit by more than the rounding of single
 // precision: typed decimals such as 4.4 + 5.8 can sum to just above 10.2,

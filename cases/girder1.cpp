@@ -68,11 +68,9 @@ Results solve(const Inputs& in) {
   r.RL = w * L * 0.5f;
   r.Vx = (L * 0.5f - X) * w;
   r.Mx = (L - X) * w * X * 0.5f;
-  r.Dmax =
-      cubic_inches_per_cubic_foot * pow4(L) / (I * E * 384.0f) * w * 5000.0f;
-  r.Dx = cubic_inches_per_cubic_foot *
-         (pow3(L) - pow2(X) * L * 2.0f + pow3(X)) / (I * E * 24.0f) * w * X *
-         1000.0f;
+  r.Dmax = in3_per_ft3 * pow4(L) / (I * E * 384.0f) * w * 5000.0f;
+  r.Dx = in3_per_ft3 * (pow3(L) - pow2(X) * L * 2.0f + pow3(X)) /
+         (I * E * 24.0f) * w * X * 1000.0f;
   return r;
 }
 
