@@ -233,7 +233,7 @@ void write_json(const CaseDefinition& definition, Asker& asker,
                        {"value", json_number(result.value)},
                        {"unit", result.unit}});
   }
-  write(out, document.dump(2) + "\n");
+  write(out, json_text(document) + "\n");
 }
 
 void write_csv(const CaseDefinition& definition, Asker& asker, std::FILE* out) {

@@ -42,6 +42,65 @@ Json json_number(float value) {
 
 Json json_number(double value) { return json_from_double(value); }
 
+namespace {
+
+void append_json(std::string& text, const Json& value, int depth) {
+  const auto new_line = [&](int level) {
+    text += '\n';
+    text.append(static_cast<std::size_t>(level) * 2, ' ');
+  };
+  switch (value.type()) {
+    case Json::value_t::object: {
+      if (value.empty()) {
+        text += "{}";
+        return;
+      }
+      text += '{';
+      bool first = true;
+      for (const auto& [key, member] : value.items()) {
+        if (!first) text += ',';
+        first = false;
+        new_line(depth + 1);
+        text += Json(key).dump() + ": ";
+        append_json(text, member, depth + 1);
+      }
+      new_line(depth);
+      text += '}';
+      return;
+    }
+    case Json::value_t::array: {
+      if (value.empty()) {
+        text += "[]";
+        return;
+      }
+      text += '[';
+      bool first = true;
+      for (const Json& element : value) {
+        if (!first) text += ',';
+        first = false;
+        new_line(depth + 1);
+        append_json(text, element, depth + 1);
+      }
+      new_line(depth);
+      text += ']';
+      return;
+    }
+    case Json::value_t::number_float:
+      text += shortest(value.get<double>());
+      return;
+    default:
+      text += value.dump();
+  }
+}
+
+}  // namespace
+
+std::string json_text(const Json& document) {
+  std::string text;
+  append_json(text, document, 0);
+  return text;
+}
+
 std::string csv_field(std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
     return std::string(text);

@@ -20,6 +20,13 @@ std::string shortest_decimal(double value);
 Json json_number(float value);
 Json json_number(double value);
 
+// The document as JSON text, indented by two blanks a level. The library
+// writes the structure and the strings; numbers are written by
+// std::to_chars, which gives the shortest decimal that reads back (the
+// library's own number writer sometimes gives more digits than that:
+// 2.2545777999999998e+20 for the double nearest 2.2545778e+20).
+std::string json_text(const Json& document);
+
 // A CSV field as RFC 4180 writes it: quoted, with its quotes doubled, when
 // it holds a comma, a quote or a line end.
 std::string csv_field(std::string_view text);

@@ -12,27 +12,44 @@
 
 namespace {
 
+using beamcalc::Asker;
 using beamcalc::CaseDefinition;
 using beamcalc::Console;
-
-float n;
+using beamcalc::Reporter;
 
 constexpr std::string_view title_block[] = {"T"};
 constexpr std::string_view diagram[] = {"D", ""};
 constexpr std::string_view scope_lines[] = {"S"};
 
-void dialogue(Console& c) {
+struct Inputs {
+  float n;
+};
+struct Results {
+  float r;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  n = c.ask_number("n ");
+  in.n = c.ask_number("n", "n ");
+  return in;
 }
 
-void results(Console& c) {
-  c.print_items({"r = ", 1.0f / n, "u"});
-  c.attention_flag = 0;  // the skeleton must set it again for the next run
+Results solve(const Inputs& in) { return {1.0f / in.n}; }
+
+void report(Reporter& out, const Results& r) {
+  out.value("r", "r = ", r.r, "u");
 }
 
-constexpr CaseDefinition fake = {7,           title_block, diagram, false,
-                                 scope_lines, dialogue,    results};
+constexpr CaseDefinition fake = {
+    .case_number = 7,
+    .title_block = title_block,
+    .diagram = diagram,
+    .signal_before_title_pause = false,
+    .scope_lines = scope_lines,
+    .model = beamcalc::model<dialogue, solve, report>,
+    .example = "n=4",
+};
 
 CaseDefinition with_title_signal() {
   CaseDefinition definition = fake;
@@ -113,7 +130,7 @@ TEST(RunCase, StartsOverOnlyOnLowerCaseS) {
             0);
   std::string output = session.output();
   EXPECT_EQ(count(output, "B E A M   7 "), 3u);
-  // The flag is set again at every run, whatever the case did to it.
+  // The flag is set at every run.
   EXPECT_EQ(count(output, "\a" + title_pause), 3u);
   EXPECT_EQ(count(output, "\an "), 3u);
 }

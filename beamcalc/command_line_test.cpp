@@ -1,0 +1,253 @@
+#include "beamcalc/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "beamcalc/run_case.h"
+
+namespace {
+
+using beamcalc::Asker;
+using beamcalc::CaseDefinition;
+using beamcalc::Item;
+using beamcalc::Reporter;
+
+constexpr std::string_view title_block[] = {
+    "   ------------",      "     T E S T   B E A M ", "   Two Loads",
+    "   reference: page 1", "   ------------",         " "};
+constexpr std::string_view diagram[] = {"D", ""};
+constexpr std::string_view scope_lines[] = {"   1. Sum and ratio", " ",
+                                            "   ----"};
+
+struct Inputs {
+  float n, m;
+};
+struct Results {
+  float s, q, h;
+};
+
+// Like the cases that place two loads on a span, it turns down n + m > 10.
+Inputs dialogue(Asker& c) {
+  Inputs in;
+  c.attention_signal();
+  for (;;) {
+    in.n = c.ask_number("n", "    ENTER Load 'n', kips ");
+    in.m = c.ask_number("m", "    Distance 'm' =");
+    if (!beamcalc::sum_exceeds(in.n, in.m, 10.0f)) break;
+    c.refuse(" The sum is greater than 10. Please start over again !!!");
+  }
+  c.print_line("----");
+  return in;
+}
+
+Results solve(const Inputs& in) {
+  return {in.n + in.m, in.n / in.m, in.n * 0.5f};
+}
+
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("s", "    Sum = ", r.s, "kips");
+  out.pause("    press <RETURN> key to continue");
+  out.print_items({"    Ratio = ", Item("q", r.q),
+                   "when n > 0, half =", Item("h", r.h), "ft, \"quoted\""});
+}
+
+constexpr CaseDefinition fake = {
+    .case_number = 40,
+    .title_block = title_block,
+    .diagram = diagram,
+    .signal_before_title_pause = false,
+    .scope_lines = scope_lines,
+    .model = beamcalc::model<dialogue, solve, report>,
+    .example = "n=4 m=2",
+};
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string errors;
+};
+
+Outcome run(std::vector<std::string> words, std::FILE* out = nullptr) {
+  words.insert(words.begin(), "girder40");
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  char* out_buffer = nullptr;
+  std::size_t out_size = 0;
+  char* error_buffer = nullptr;
+  std::size_t error_size = 0;
+  std::FILE* memory_out = open_memstream(&out_buffer, &out_size);
+  std::FILE* errors = open_memstream(&error_buffer, &error_size);
+  Outcome result;
+  result.status =
+      beamcalc::run_command_line(fake, static_cast<int>(words.size()),
+                                 argv.data(), out ? out : memory_out, errors);
+  std::fclose(memory_out);
+  std::fclose(errors);
+  result.out.assign(out_buffer, out_size);
+  result.errors.assign(error_buffer, error_size);
+  std::free(out_buffer);
+  std::free(error_buffer);
+  return result;
+}
+
+TEST(CommandLine, PrintsTheResultLinesWithoutPausesOrDialogue) {
+  for (std::vector<std::string> words : {std::vector<std::string>{"n=4", "m=2"},
+                                         {"m=2", "n=4"},
+                                         {"--format=text", "n=4", "m=2"},
+                                         {"n=4", "--format", "text", "m=2"},
+                                         {"n= 4 ", "m=+2.0e0"}}) {
+    Outcome result = run(words);
+    EXPECT_EQ(result.status, 0) << words[0];
+    EXPECT_EQ(result.out,
+              " \n"
+              "    Sum =  6 kips\n"
+              "    Ratio =  2 when n > 0, half = 2 ft, \"quoted\"\n")
+        << words[0];
+    EXPECT_EQ(result.errors, "");
+  }
+}
+
+TEST(CommandLine, NotesUndefinedValuesAsTheSessionDoes) {
+  Outcome result = run({"n=4", "m=0"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.out.find("Ratio =  undefined when"), std::string::npos);
+  EXPECT_TRUE(result.out.ends_with(
+      " (its formula divides by zero or takes the root of a negative "
+      "number).\n"));
+}
+
+TEST(CommandLine, WritesJsonWithTheScreensNamesAndExactValues) {
+  Outcome result = run({"--format=json", "n=0.1", "m=3"});
+  ASSERT_EQ(result.status, 0) << result.errors;
+  nlohmann::ordered_json document = nlohmann::ordered_json::parse(result.out);
+  EXPECT_EQ(document["program"], "girder40");
+  EXPECT_EQ(document["case"], "T E S T   B E A M, Two Loads");
+  EXPECT_EQ(document["inputs"].dump(), R"({"n":0.1,"m":3})");
+  const nlohmann::ordered_json& results = document["results"];
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_EQ(results[0].dump(),
+            R"({"name":"s","label":"Sum","value":3.1,"unit":"kips"})");
+  EXPECT_EQ(results[1]["name"], "q");
+  EXPECT_EQ(results[1]["label"], "Ratio");
+  EXPECT_EQ(results[1]["unit"], "when n > 0, half");
+  // 0.1f / 3 in single precision, read back exactly.
+  EXPECT_EQ(results[1]["value"].get<double>(), 0.033333335);
+  EXPECT_EQ(static_cast<float>(results[1]["value"].get<double>()), 0.1f / 3.0f);
+  EXPECT_EQ(results[2]["label"], "when n > 0, half");
+  EXPECT_EQ(results[2]["unit"], "ft, \"quoted\"");
+}
+
+TEST(CommandLine, WritesJsonNullForAValueThatIsNotFinite) {
+  Outcome result = run({"--format=json", "n=1", "m=0"});
+  nlohmann::ordered_json document = nlohmann::ordered_json::parse(result.out);
+  EXPECT_TRUE(document["results"][1]["value"].is_null());
+}
+
+TEST(CommandLine, WritesCsvWithQuotedFields) {
+  Outcome result = run({"--format=csv", "n=4", "m=0"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out,
+            "name,label,value,unit\n"
+            "s,Sum,4,kips\n"
+            "q,Ratio,,\"when n > 0, half\"\n"
+            "h,\"when n > 0, half\",2,\"ft, \"\"quoted\"\"\"\n");
+}
+
+TEST(CommandLine, RefusesWhatTheDialogueTurnsDownWithStatusOne) {
+  Outcome result = run({"n=6", "m=5"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.errors,
+            "girder40: The sum is greater than 10. Please start over again "
+            "!!!\n");
+}
+
+TEST(CommandLine, ReportsUsageErrorsWithStatusTwo) {
+  const std::string inputs = "; the inputs are n, m\n";
+  const struct {
+    std::vector<std::string> words;
+    std::string message;
+  } rows[] = {
+      {{"n=1"}, "missing input m" + inputs},
+      {{"--format=json"}, "missing inputs n, m" + inputs},
+      {{"n=1", "m=2", "k=3"}, "unknown input 'k'" + inputs},
+      {{"N=1", "m=2"}, "unknown input 'N'" + inputs},
+      {{"n=1", "n=2", "m=2"}, "input n is given twice\n"},
+      {{"n", "m=2"}, "'n' is not NAME=VALUE" + inputs},
+      {{"=1", "m=2"}, "'=1' is not NAME=VALUE" + inputs},
+      {{"--frob", "n=1", "m=2"}, "unknown option '--frob'\n"},
+      {{"-x", "n=1", "m=2"}, "unknown option '-x'\n"},
+      {{"n=1", "m=2", "--format"}, "option '--format' needs a value\n"},
+      {{"--format=xml", "n=1", "m=2"},
+       "unknown format 'xml' (text, json or csv)\n"},
+  };
+  for (const auto& row : rows) {
+    Outcome result = run(row.words);
+    EXPECT_EQ(result.status, 2) << row.message;
+    EXPECT_EQ(result.out, "") << row.message;
+    EXPECT_EQ(result.errors, "girder40: " + row.message);
+  }
+}
+
+TEST(CommandLine, RefusesValuesTheDialogueWouldRefuse) {
+  for (const std::string& value :
+       std::vector<std::string>{"", "abc", "5 ft", "1,5", "nan", "inf", "0x10",
+                                "1e50", "1e-50", std::string(257, '1')}) {
+    Outcome result = run({"n=" + value, "m=2"});
+    EXPECT_EQ(result.status, 2) << value;
+    EXPECT_EQ(result.errors, "girder40: input n: '" + value +
+                                 "' is not a number (a plain decimal within "
+                                 "single precision, such as 20, -2.5 or "
+                                 "29e6)\n");
+  }
+  // The longest answer the dialogue keeps is taken.
+  EXPECT_EQ(run({"n=" + std::string(255, '0') + "1", "m=2"}).status, 0);
+}
+
+TEST(CommandLine, HelpListsTheInputsWithTheirQuestionsAndAnExample) {
+  for (std::vector<std::string> words :
+       {std::vector<std::string>{"--help"}, {"n=1", "--help"}, {"--he"}}) {
+    Outcome result = run(words);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_TRUE(
+        result.out.starts_with("Usage: girder40 [OPTION]... NAME=VALUE...\n"));
+    EXPECT_NE(result.out.find("  T E S T   B E A M, Two Loads.\n"
+                              "  1. Sum and ratio\n"),
+              std::string::npos);
+    EXPECT_NE(result.out.find("  n     Load 'n', kips\n"
+                              "  m     Distance 'm'\n"),
+              std::string::npos);
+    EXPECT_TRUE(result.out.ends_with("Example:\n  girder40 n=4 m=2\n"));
+  }
+}
+
+TEST(CommandLine, VersionNamesTheProgramAndTheProject) {
+  Outcome result = run({"--version"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(result.out.starts_with("girder40 (beamcalc) "));
+}
+
+TEST(CommandLine, OutputThatCannotBeWrittenFailsWithTheReason) {
+  std::FILE* full = std::fopen("/dev/full", "w");
+  if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+  for (std::string format : {"text", "json", "csv"}) {
+    Outcome result = run({"--format=" + format, "n=4", "m=2"}, full);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors,
+              std::string("girder40: cannot write the output: ") +
+                  std::strerror(ENOSPC) + "\n");
+  }
+  std::fclose(full);
+}
+
+}  // namespace
