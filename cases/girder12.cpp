@@ -5,11 +5,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs.
-float L, w, X, E, I;
-// Results.
-float MR, RL, RR, Vx, Mmax, Mx, Dmax, Dx, xMmax, xDmax;
-
 constexpr std::string_view title_block[] = {
     "           ----------------------------------------",
     "           Beam Fixed at One End, Supported at Other ",
@@ -40,55 +35,69 @@ constexpr std::string_view scope_lines[] = {
     "-----------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+struct Inputs {
+  float L, w, X, E, I;
+};
+struct Results {
+  float MR, RL, RR, Vx, Mmax, Mx, Dmax, Dx, xMmax, xDmax;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("    ENTER Beam Length in feet  ");
+  in.L = c.ask_number("L", "    ENTER Beam Length in feet  ");
   c.attention_signal();
-  w = c.ask_number("    ENTER Uniformly Distributed Load, kips/lin.ft ");
+  in.w =
+      c.ask_number("w", "    ENTER Uniformly Distributed Load, kips/lin.ft ");
   c.attention_signal();
   c.print_line(" ");
-  X = c.ask_number("    ENTER Distance X from the LEFT support, ft ");
+  in.X = c.ask_number("X", "    ENTER Distance X from the LEFT support, ft ");
   c.attention_signal();
   c.print_line(" ");
-  E = c.ask_number("    ENTER Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "    ENTER Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("    ENTER Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "    ENTER Moment of Inertia I, in^4 ");
   c.print_line("---------------------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  // 12^3 turns feet into inches and 1000 kips into pounds.
-  MR = (-w) * pow2(L) * 0.125f;
-  RL = w * L * 0.375f;
-  RR = w * L * 0.625f;
-  Vx = RL - w * X;
-  Mmax = pow2(L) * w * 0.0703125f;
-  Mx = RL * X - pow2(X) * w * 0.5f;
-  Dmax = pow3(12.0f) * pow4(L) / (I * E * 185.0f) * w * 1000.0f;
-  Dx = pow3(12.0f) * (pow3(L) - pow2(X) * L * 3.0f + pow3(X) * 2.0f) /
-       (I * E * 48.0f) * w * X * 1000.0f;
-  xMmax = L * 0.375f;
-  xDmax = L * 0.4215f;
+Results solve(const Inputs& in) {
+  const auto [L, w, X, E, I] = in;
+  Results r;
+  r.MR = (-w) * pow2(L) * 0.125f;
+  r.RL = w * L * 0.375f;
+  r.RR = w * L * 0.625f;
+  r.Vx = r.RL - w * X;
+  r.Mmax = pow2(L) * w * 0.0703125f;
+  r.Mx = r.RL * X - pow2(X) * w * 0.5f;
+  r.Dmax = in3_per_ft3 * pow4(L) / (I * E * 185.0f) * w * 1000.0f;
+  r.Dx = in3_per_ft3 * (pow3(L) - pow2(X) * L * 3.0f + pow3(X) * 2.0f) /
+         (I * E * 48.0f) * w * X * 1000.0f;
+  r.xMmax = L * 0.375f;
+  r.xDmax = L * 0.4215f;
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items({"       Max. Positive Moment = ", Mmax, "ft-kips"});
-  c.print_items({"       occurs at ", xMmax, "feet from left support"});
-  c.print_line(" ");
-  c.print_items({"       Moment at Fixed End = ", MR, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Reaction LEFT  = ", RL, "kips"});
-  c.print_items({"       Reaction RIGHT = ", RR, "kips"});
-  c.print_line(" ");
-  c.print_items({"       Maximum Deflection = ", Dmax, "inches"});
-  c.print_items({"       occurs at ", xDmax, "feet from left support"});
-  c.print_line(" ");
-  c.print_items({"       Moment at distance X = ", Mx, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Shear at distance X = ", Vx, "kips"});
-  c.print_line(" ");
-  c.print_items({"       Deflection at distance X = ", Dx, "inches"});
-  c.print_line(" ");
-  pause_for_return(c, "       Press <RETURN>  key to continue");
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "       Max. Positive Moment = ", r.Mmax, "ft-kips");
+  out.value("xMmax", "       occurs at ", r.xMmax, "feet from left support");
+  out.print_line(" ");
+  out.value("MR", "       Moment at Fixed End = ", r.MR, "ft-kips");
+  out.print_line(" ");
+  out.value("RL", "       Reaction LEFT  = ", r.RL, "kips");
+  out.value("RR", "       Reaction RIGHT = ", r.RR, "kips");
+  out.print_line(" ");
+  out.value("Dmax", "       Maximum Deflection = ", r.Dmax, "inches");
+  out.value("xDmax", "       occurs at ", r.xDmax, "feet from left support");
+  out.print_line(" ");
+  out.value("Mx", "       Moment at distance X = ", r.Mx, "ft-kips");
+  out.print_line(" ");
+  out.value("Vx", "       Shear at distance X = ", r.Vx, "kips");
+  out.print_line(" ");
+  out.value("Dx", "       Deflection at distance X = ", r.Dx, "inches");
+  out.print_line(" ");
+  out.pause("       Press <RETURN>  key to continue");
 }
 
 constexpr CaseDefinition girder12 = {
@@ -97,10 +106,12 @@ constexpr CaseDefinition girder12 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=20 w=2 X=5 E=29000 I=100",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder12); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder12, argc, argv);
+}

@@ -7,11 +7,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs.
-float L, P, X, E, I;
-// Results.
-float RL, RR, MR, Mmax, Mx1, Mx2, Dmax, xDmax, Da, Dx1, Dx2;
-
 constexpr std::string_view title_block[] = {
     "          -------------------------------------",
     "        Beam Fixed at One End, Supported at Other ",
@@ -43,64 +38,78 @@ constexpr std::string_view scope_lines[] = {
     "  ----------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+struct Inputs {
+  float L, P, X, E, I;
+};
+struct Results {
+  float RL, RR, MR, Mmax, Mx1, Mx2, Dmax, xDmax, Da, Dx1, Dx2;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("          Beam Length in feet  ");
+  in.L = c.ask_number("L", "          Beam Length in feet  ");
   c.attention_signal();
-  P = c.ask_number("          Concentrated Load 'P', kips");
+  in.P = c.ask_number("P", "          Concentrated Load 'P', kips");
   c.attention_signal();
   c.print_line(" ");
-  X = c.ask_number("          Distance X from the LEFT support, ft ");
+  in.X = c.ask_number("X", "          Distance X from the LEFT support, ft ");
   c.attention_signal();
   c.print_line(" ");
-  E = c.ask_number("          Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "          Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("          Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "          Moment of Inertia I, in^4 ");
   c.print_line("        ----------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  // 12^3 turns feet into inches and 1000 kips into pounds (7000 = 7 * 1000).
-  RL = P * 0.3125f;
-  RR = P * 0.6875f;
-  MR = P * L * (-0.1875f);
-  Mmax = P * L * 0.15625f;
-  Mx1 = P * X * 0.3125f;
-  Mx2 = (L * 0.5f - X * 0.6875f) * P;
-  Dmax =
-      pow3(12.0f) * pow3(L) / (std::sqrt(5.0f) * I * E * 48.0f) * P * 1000.0f;
-  xDmax = L * 0.4472f;
-  Da = pow3(12.0f) * pow3(L) / (I * E * 768.0f) * P * 7000.0f;
-  Dx1 = pow3(12.0f) * (pow2(L) * 3.0f - pow2(X) * 5.0f) / (I * E * 96.0f) * P *
-        X * 1000.0f;
-  Dx2 = pow3(12.0f) * pow2(X - L) * (X * 11.0f - L * 2.0f) / (I * E * 96.0f) *
-        P * 1000.0f;
+Results solve(const Inputs& in) {
+  const auto [L, P, X, E, I] = in;
+  Results r;
+  r.RL = P * 0.3125f;
+  r.RR = P * 0.6875f;
+  r.MR = P * L * (-0.1875f);
+  r.Mmax = P * L * 0.15625f;
+  r.Mx1 = P * X * 0.3125f;
+  r.Mx2 = (L * 0.5f - X * 0.6875f) * P;
+  r.Dmax =
+      in3_per_ft3 * pow3(L) / (std::sqrt(5.0f) * I * E * 48.0f) * P * 1000.0f;
+  r.xDmax = L * 0.4472f;
+  // 7000 = 7 * 1000.
+  r.Da = in3_per_ft3 * pow3(L) / (I * E * 768.0f) * P * 7000.0f;
+  r.Dx1 = in3_per_ft3 * (pow2(L) * 3.0f - pow2(X) * 5.0f) / (I * E * 96.0f) *
+          P * X * 1000.0f;
+  r.Dx2 = in3_per_ft3 * pow2(X - L) * (X * 11.0f - L * 2.0f) / (I * E * 96.0f) *
+          P * 1000.0f;
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items(
-      {"         Max. Positive Moment = ", Mmax, "ft-kips at point of load"});
-  c.print_items({"         Moment at Fixed End  = ", MR, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"         Reaction LEFT  = ", RL, "kips"});
-  c.print_items({"         Reaction RIGHT = ", RR, "kips"});
-  c.print_line(" ");
-  c.print_items({"         Maximum Deflection = ", Dmax, "inches"});
-  c.print_items({"         occurs at ", xDmax, "feet from left support"});
-  c.print_line(" ");
-  c.print_items({"         Deflection at point of load = ", Da, "inches"});
-  c.print_line(" ");
-  c.print_items(
-      {"         Moment at distance X = ", Mx1, "ft-kips when x < L/2"});
-  c.print_items(
-      {"         Moment at distance X = ", Mx2, "ft-kips when x > L/2"});
-  c.print_line(" ");
-  c.print_items(
-      {"         Deflection at distance X = ", Dx1, "inches when x < L/2"});
-  c.print_items(
-      {"         Deflection at distance X = ", Dx2, "inches when x > L/2"});
-  c.print_line("       ---------------------------------------------");
-  pause_for_return(c);
-  c.print_line(" ");
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "         Max. Positive Moment = ", r.Mmax,
+            "ft-kips at point of load");
+  out.value("MR", "         Moment at Fixed End  = ", r.MR, "ft-kips");
+  out.print_line(" ");
+  out.value("RL", "         Reaction LEFT  = ", r.RL, "kips");
+  out.value("RR", "         Reaction RIGHT = ", r.RR, "kips");
+  out.print_line(" ");
+  out.value("Dmax", "         Maximum Deflection = ", r.Dmax, "inches");
+  out.value("xDmax", "         occurs at ", r.xDmax, "feet from left support");
+  out.print_line(" ");
+  out.value("Da", "         Deflection at point of load = ", r.Da, "inches");
+  out.print_line(" ");
+  out.value("Mx1", "         Moment at distance X = ", r.Mx1,
+            "ft-kips when x < L/2");
+  out.value("Mx2", "         Moment at distance X = ", r.Mx2,
+            "ft-kips when x > L/2");
+  out.print_line(" ");
+  out.value("Dx1", "         Deflection at distance X = ", r.Dx1,
+            "inches when x < L/2");
+  out.value("Dx2", "         Deflection at distance X = ", r.Dx2,
+            "inches when x > L/2");
+  out.print_line("       ---------------------------------------------");
+  out.pause(default_pause_prompt);
+  out.print_line(" ");
 }
 
 constexpr CaseDefinition girder13 = {
@@ -109,10 +118,12 @@ constexpr CaseDefinition girder13 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=20 P=10 X=4 E=29000 I=100",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder13); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder13, argc, argv);
+}

@@ -7,11 +7,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs.
-float L, P, a, X, E, I;
-// Results.
-float b, RL, RR, MR, Mmax, Mx1, Mx2, Dmax1, xDmax1, Dmax2, xDmax2, Da, Dx1, Dx2;
-
 constexpr std::string_view title_block[] = {
     "          -------------------------------------",
     "        Beam Fixed at One End, Supported at Other ",
@@ -43,80 +38,100 @@ constexpr std::string_view scope_lines[] = {
     "  ----------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+struct Inputs {
+  float L, P, a, X, E, I;
+};
+// alim is the limit 0.414 L on a between the two forms of the maximum
+// deflection, printed beside each of them.
+struct Results {
+  float b, RL, RR, MR, Mmax, Mx1, Mx2, Dmax1, xDmax1, Dmax2, xDmax2, Da, Dx1,
+      Dx2, alim;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("          Beam Length in feet  ");
+  in.L = c.ask_number("L", "          Beam Length in feet  ");
   c.attention_signal();
-  P = c.ask_number("          Concentrated Load 'P', kips");
+  in.P = c.ask_number("P", "          Concentrated Load 'P', kips");
   c.attention_signal();
-  a = c.ask_number("          Distance 'a' in feet ");
+  in.a = c.ask_number("a", "          Distance 'a' in feet ");
   // The signal before the echo line also serves the question for X.
   c.attention_signal();
-  b = L - a;
-  c.print_items({"          Distance 'b' = ", b, "feet"});
-  X = c.ask_number("          Distance X from the LEFT support, ft ");
+  c.print_items({"          Distance 'b' = ", in.L - in.a, "feet"});
+  in.X = c.ask_number("X", "          Distance X from the LEFT support, ft ");
   c.attention_signal();
   c.print_line(" ");
-  E = c.ask_number("          Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "          Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("          Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "          Moment of Inertia I, in^4 ");
   c.print_line("        ----------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  // 12^3 turns feet into inches and 1000 kips into pounds.
-  RL = pow2(b) * (L * 2.0f + a) / pow3(L) * P * 0.5f;
-  RR = (pow2(L) * 3.0f - pow2(a)) / pow3(L) * P * a * 0.5f;
-  MR = (-P) * (a + L) / pow2(L) * a * b * 0.5f;
-  Mmax = RL * a;
-  Mx1 = RL * X;
-  Mx2 = RL * X - (X - a) * P;
-  Dmax1 = pow3(12.0f) * pow3(pow2(L) - pow2(a)) /
-          (pow2(pow2(L) * 3.0f - pow2(a)) * I * E * 3.0f) * P * a * 1000.0f;
-  xDmax1 = (pow2(L) + pow2(a)) / (pow2(L) * 3.0f - pow2(a)) * L;
-  Dmax2 = pow3(12.0f) * pow2(b) * std::sqrt(a / (L * 2.0f + a)) /
-          (I * E * 6.0f) * P * a * 1000.0f;
-  xDmax2 = std::sqrt(a / (L * 2.0f + a)) * L;
-  Da = pow3(12.0f) * pow2(a) * pow3(b) * (L * 3.0f + a) /
-       (pow3(L) * I * E * 12.0f) * P * 1000.0f;
-  Dx1 = pow3(12.0f) * pow2(b) *
-        (pow2(L) * a * 3.0f - pow2(X) * L * 2.0f - pow2(X) * a) /
-        (pow3(L) * I * E * 12.0f) * P * X * 1000.0f;
-  Dx2 = pow3(12.0f) * pow2(L - X) *
-        (pow2(L) * X * 3.0f - pow2(a) * X - pow2(a) * L * 2.0f) /
-        (pow3(L) * I * E * 12.0f) * P * a * 1000.0f;
+Results solve(const Inputs& in) {
+  const auto [L, P, a, X, E, I] = in;
+  Results r;
+  r.b = L - a;
+  const float b = r.b;
+  r.RL = pow2(b) * (L * 2.0f + a) / pow3(L) * P * 0.5f;
+  r.RR = (pow2(L) * 3.0f - pow2(a)) / pow3(L) * P * a * 0.5f;
+  r.MR = (-P) * (a + L) / pow2(L) * a * b * 0.5f;
+  r.Mmax = r.RL * a;
+  r.Mx1 = r.RL * X;
+  r.Mx2 = r.RL * X - (X - a) * P;
+  r.Dmax1 = in3_per_ft3 * pow3(pow2(L) - pow2(a)) /
+            (pow2(pow2(L) * 3.0f - pow2(a)) * I * E * 3.0f) * P * a * 1000.0f;
+  r.xDmax1 = (pow2(L) + pow2(a)) / (pow2(L) * 3.0f - pow2(a)) * L;
+  r.Dmax2 = in3_per_ft3 * pow2(b) * std::sqrt(a / (L * 2.0f + a)) /
+            (I * E * 6.0f) * P * a * 1000.0f;
+  r.xDmax2 = std::sqrt(a / (L * 2.0f + a)) * L;
+  r.Da = in3_per_ft3 * pow2(a) * pow3(b) * (L * 3.0f + a) /
+         (pow3(L) * I * E * 12.0f) * P * 1000.0f;
+  r.Dx1 = in3_per_ft3 * pow2(b) *
+          (pow2(L) * a * 3.0f - pow2(X) * L * 2.0f - pow2(X) * a) /
+          (pow3(L) * I * E * 12.0f) * P * X * 1000.0f;
+  r.Dx2 = in3_per_ft3 * pow2(L - X) *
+          (pow2(L) * X * 3.0f - pow2(a) * X - pow2(a) * L * 2.0f) /
+          (pow3(L) * I * E * 12.0f) * P * a * 1000.0f;
+  r.alim = L * 0.414f;
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items(
-      {"         Max. Positive Moment = ", Mmax, "ft-kips at point of load"});
-  c.print_items({"         Moment at Fixed End  = ", MR, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"         Reaction LEFT  = ", RL, "kips"});
-  c.print_items({"         Reaction RIGHT = ", RR, "kips"});
-  c.print_line(" ");
-  c.print_items({"         Maximum Deflection = ", Dmax1,
-                 "inches when a < 0.414*L =", L * 0.414f, "ft"});
-  c.print_items({"         and occurs at ", xDmax1, "feet from left support"});
-  c.print_line(" ");
-  c.print_items({"         Maximum Deflection = ", Dmax2,
-                 "inches when a > 0.414*L =", L * 0.414f, "ft"});
-  c.print_items({"         and occurs at ", xDmax2, " feet from left support"});
-  c.print_line(" ");
-  c.print_items({"         Deflection at point of load = ", Da, "inches"});
-  c.print_line(" ");
-  c.print_items(
-      {"         Moment at distance X = ", Mx1, "ft-kips when x < a"});
-  c.print_items(
-      {"         Moment at distance X = ", Mx2, "ft-kips when x > a"});
-  c.print_line(" ");
-  c.print_items(
-      {"         Deflection at distance X = ", Dx1, "inches when x < a"});
-  c.print_items(
-      {"         Deflection at distance X = ", Dx2, "inches when x > a"});
-  c.print_line(
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "         Max. Positive Moment = ", r.Mmax,
+            "ft-kips at point of load");
+  out.value("MR", "         Moment at Fixed End  = ", r.MR, "ft-kips");
+  out.print_line(" ");
+  out.value("RL", "         Reaction LEFT  = ", r.RL, "kips");
+  out.value("RR", "         Reaction RIGHT = ", r.RR, "kips");
+  out.print_line(" ");
+  out.print_items({"         Maximum Deflection = ", Item("Dmax1", r.Dmax1),
+                   "inches when a < 0.414*L =", Item("alim1", r.alim), "ft"});
+  out.value("xDmax1", "         and occurs at ", r.xDmax1,
+            "feet from left support");
+  out.print_line(" ");
+  out.print_items({"         Maximum Deflection = ", Item("Dmax2", r.Dmax2),
+                   "inches when a > 0.414*L =", Item("alim2", r.alim), "ft"});
+  out.value("xDmax2", "         and occurs at ", r.xDmax2,
+            " feet from left support");
+  out.print_line(" ");
+  out.value("Da", "         Deflection at point of load = ", r.Da, "inches");
+  out.print_line(" ");
+  out.value("Mx1", "         Moment at distance X = ", r.Mx1,
+            "ft-kips when x < a");
+  out.value("Mx2", "         Moment at distance X = ", r.Mx2,
+            "ft-kips when x > a");
+  out.print_line(" ");
+  out.value("Dx1", "         Deflection at distance X = ", r.Dx1,
+            "inches when x < a");
+  out.value("Dx2", "         Deflection at distance X = ", r.Dx2,
+            "inches when x > a");
+  out.print_line(
       "       -----------------------------------------------------------");
-  pause_for_return(c);
-  c.print_line(" ");
+  out.pause(default_pause_prompt);
+  out.print_line(" ");
 }
 
 constexpr CaseDefinition girder14 = {
@@ -125,10 +140,12 @@ constexpr CaseDefinition girder14 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=10 P=10 a=3 X=2 E=29000 I=100",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder14); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder14, argc, argv);
+}

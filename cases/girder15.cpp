@@ -5,11 +5,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs.
-float L, w, X, E, I;
-// Results.
-float Mend, R, Vx, Mmax, Mx, Dmax, Dx;
-
 constexpr std::string_view title_block[] = {
     "           ----------------------------------------",
     "                  Beam Fixed at Both Ends ",
@@ -40,48 +35,62 @@ constexpr std::string_view scope_lines[] = {
     "-----------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+struct Inputs {
+  float L, w, X, E, I;
+};
+struct Results {
+  float Mend, R, Vx, Mmax, Mx, Dmax, Dx;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("    ENTER Beam Length in feet  ");
+  in.L = c.ask_number("L", "    ENTER Beam Length in feet  ");
   c.attention_signal();
-  w = c.ask_number("    ENTER Uniformly Distributed Load, kips/lin.ft ");
+  in.w =
+      c.ask_number("w", "    ENTER Uniformly Distributed Load, kips/lin.ft ");
   c.attention_signal();
   c.print_line(" ");
-  X = c.ask_number("    ENTER Distance X from the LEFT support, ft ");
+  in.X = c.ask_number("X", "    ENTER Distance X from the LEFT support, ft ");
   c.attention_signal();
   c.print_line(" ");
-  E = c.ask_number("    ENTER Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "    ENTER Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("    ENTER Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "    ENTER Moment of Inertia I, in^4 ");
   c.print_line("---------------------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  // 12^3 turns feet into inches and 1000 kips into pounds.
-  Mend = (-w) * pow2(L) / 12.0f;
-  R = w * L * 0.5f;
-  Vx = (L * 0.5f - X) * w;
-  Mmax = pow2(L) * w / 24.0f;
-  Mx = (L * X * 6.0f - pow2(L) - pow2(X) * 6.0f) * w / 12.0f;
-  Dmax = pow3(12.0f) * pow4(L) / (I * E * 384.0f) * w * 1000.0f;
-  Dx = pow3(12.0f) * pow2(X) * pow2(L - X) / (I * E * 24.0f) * w * 1000.0f;
+Results solve(const Inputs& in) {
+  const auto [L, w, X, E, I] = in;
+  Results r;
+  r.Mend = (-w) * pow2(L) / 12.0f;
+  r.R = w * L * 0.5f;
+  r.Vx = (L * 0.5f - X) * w;
+  r.Mmax = pow2(L) * w / 24.0f;
+  r.Mx = (L * X * 6.0f - pow2(L) - pow2(X) * 6.0f) * w / 12.0f;
+  r.Dmax = in3_per_ft3 * pow4(L) / (I * E * 384.0f) * w * 1000.0f;
+  r.Dx = in3_per_ft3 * pow2(X) * pow2(L - X) / (I * E * 24.0f) * w * 1000.0f;
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items({"       Max. Positive Moment = ", Mmax, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Moment at Fixed End = ", Mend, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Reactions LEFT and RIGHT = ", R, "kips"});
-  c.print_line(" ");
-  c.print_items({"       Maximum Deflection = ", Dmax, "inches"});
-  c.print_line(" ");
-  c.print_items({"       Moment at distance X = ", Mx, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Shear at distance X = ", Vx, "kips"});
-  c.print_line(" ");
-  c.print_items({"       Deflection at distance X = ", Dx, "inches"});
-  c.print_line(" ");
-  pause_for_return(c, "       Press <RETURN>  key to continue");
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "       Max. Positive Moment = ", r.Mmax, "ft-kips");
+  out.print_line(" ");
+  out.value("Mend", "       Moment at Fixed End = ", r.Mend, "ft-kips");
+  out.print_line(" ");
+  out.value("R", "       Reactions LEFT and RIGHT = ", r.R, "kips");
+  out.print_line(" ");
+  out.value("Dmax", "       Maximum Deflection = ", r.Dmax, "inches");
+  out.print_line(" ");
+  out.value("Mx", "       Moment at distance X = ", r.Mx, "ft-kips");
+  out.print_line(" ");
+  out.value("Vx", "       Shear at distance X = ", r.Vx, "kips");
+  out.print_line(" ");
+  out.value("Dx", "       Deflection at distance X = ", r.Dx, "inches");
+  out.print_line(" ");
+  out.pause("       Press <RETURN>  key to continue");
 }
 
 constexpr CaseDefinition girder15 = {
@@ -90,10 +99,12 @@ constexpr CaseDefinition girder15 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=12 w=2 X=3 E=29000 I=100",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder15); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder15, argc, argv);
+}

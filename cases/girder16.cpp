@@ -5,11 +5,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs.
-float L, P, X, E, I;
-// Results.
-float R, Mmax, Mx, Dmax, Dx, Vx;
-
 constexpr std::string_view title_block[] = {
     "          -------------------------------------",
     "                Beam Fixed at Both Ends ",
@@ -41,47 +36,62 @@ constexpr std::string_view scope_lines[] = {
     "  ----------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+struct Inputs {
+  float L, P, X, E, I;
+};
+struct Results {
+  float R, Mmax, Mx, Dmax, Dx, Vx;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("          Beam Length in feet  ");
+  in.L = c.ask_number("L", "          Beam Length in feet  ");
   c.attention_signal();
-  P = c.ask_number("          Concentrated Load 'P', kips");
+  in.P = c.ask_number("P", "          Concentrated Load 'P', kips");
   c.attention_signal();
   c.print_line(" ");
-  X = c.ask_number("          Distance X from the LEFT support, ft ");
+  in.X = c.ask_number("X", "          Distance X from the LEFT support, ft ");
   c.attention_signal();
   c.print_line(" ");
-  E = c.ask_number("          Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "          Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("          Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "          Moment of Inertia I, in^4 ");
   c.print_line("        ----------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  // 12^3 turns feet into inches and 1000 kips into pounds.
-  R = P * 0.5f;
-  Mmax = P * L * 0.125f;
-  Mx = (X * 4.0f - L) * P * 0.125f;
-  Dmax = pow3(12.0f) * pow3(L) / (I * E * 192.0f) * P * 1000.0f;
-  Dx = pow3(12.0f) * pow2(X) * (L * 3.0f - X * 4.0f) / (I * E * 48.0f) * P *
-       1000.0f;
+Results solve(const Inputs& in) {
+  const auto [L, P, X, E, I] = in;
+  Results r;
+  r.R = P * 0.5f;
+  r.Mmax = P * L * 0.125f;
+  r.Mx = (X * 4.0f - L) * P * 0.125f;
+  r.Dmax = in3_per_ft3 * pow3(L) / (I * E * 192.0f) * P * 1000.0f;
+  r.Dx = in3_per_ft3 * pow2(X) * (L * 3.0f - X * 4.0f) / (I * E * 48.0f) * P *
+         1000.0f;
   // The shear line holds for every X, so right of the load it is negative.
-  Vx = X > L * 0.5f ? -(P * 0.5f) : P * 0.5f;
+  r.Vx = X > L * 0.5f ? -(P * 0.5f) : P * 0.5f;
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items({"         Moments at Ends and at Center = ", Mmax, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"         Reaction LEFT and RIGHT = ", R, "kips"});
-  c.print_line(" ");
-  c.print_items({"         Maximum Deflection = ", Dmax, "inches at center"});
-  c.print_line(" ");
-  c.print_items(
-      {"         Moment at distance X = ", Mx, "ft-kips when x < L/2"});
-  c.print_line(" ");
-  c.print_items({"         Shear at distance X = ", Vx, "kips"});
-  c.print_line(" ");
-  c.print_items(
-      {"         Deflection at distance X = ", Dx, "inches when x < L/2"});
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "         Moments at Ends and at Center = ", r.Mmax,
+            "ft-kips");
+  out.print_line(" ");
+  out.value("R", "         Reaction LEFT and RIGHT = ", r.R, "kips");
+  out.print_line(" ");
+  out.value("Dmax", "         Maximum Deflection = ", r.Dmax,
+            "inches at center");
+  out.print_line(" ");
+  out.value("Mx", "         Moment at distance X = ", r.Mx,
+            "ft-kips when x < L/2");
+  out.print_line(" ");
+  out.value("Vx", "         Shear at distance X = ", r.Vx, "kips");
+  out.print_line(" ");
+  out.value("Dx", "         Deflection at distance X = ", r.Dx,
+            "inches when x < L/2");
 }
 
 constexpr CaseDefinition girder16 = {
@@ -90,10 +100,12 @@ constexpr CaseDefinition girder16 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=8 P=10 X=0 E=29000 I=100",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder16); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder16, argc, argv);
+}

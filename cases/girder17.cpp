@@ -5,11 +5,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs.
-float L, P, a, X, E, I;
-// Results.
-float b, RL, RR, ML, MR, Mmax, Mx1, Dmax, xDmax, Da, Dx1;
-
 constexpr std::string_view title_block[] = {
     "          -------------------------------------",
     "               Beam Fixed at Both Ends ",
@@ -41,66 +36,84 @@ constexpr std::string_view scope_lines[] = {
     "  ----------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+struct Inputs {
+  float L, P, a, X, E, I;
+};
+struct Results {
+  float b, RL, RR, ML, MR, Mmax, Mx1, Dmax, xDmax, Da, Dx1;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("          Beam Length in feet  ");
+  in.L = c.ask_number("L", "          Beam Length in feet  ");
   c.attention_signal();
-  P = c.ask_number("          Concentrated Load 'P', kips");
+  in.P = c.ask_number("P", "          Concentrated Load 'P', kips");
   c.attention_signal();
-  a = c.ask_number("          Distance 'a' in feet ");
+  in.a = c.ask_number("a", "          Distance 'a' in feet ");
   // The signal before the echo line also serves the question for X.
   c.attention_signal();
-  b = L - a;
-  c.print_items({"          Distance 'b' = ", b, "feet"});
-  X = c.ask_number("          Distance X from the LEFT support, ft ");
+  c.print_items({"          Distance 'b' = ", in.L - in.a, "feet"});
+  in.X = c.ask_number("X", "          Distance X from the LEFT support, ft ");
   c.attention_signal();
   c.print_line(" ");
-  E = c.ask_number("          Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "          Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("          Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "          Moment of Inertia I, in^4 ");
   c.print_line("        ----------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  // 12^3 turns feet into inches and 1000 kips into pounds (2000 = 2 * 1000).
-  RL = pow2(b) * (a * 3.0f + b) / pow3(L) * P;
-  RR = pow2(a) * (b * 3.0f + a) / pow3(L) * P;
-  ML = (-P) * pow2(b) / pow2(L) * a;
-  MR = (-P) * pow2(a) / pow2(L) * b;
-  Mmax = pow2(a) * pow2(b) * P * 2.0f / pow3(L);
-  Mx1 = RL * X - pow2(b) / pow2(L) * P * a;
-  Dmax = pow3(12.0f) * pow3(a) * pow2(b) / (pow2(a * 3.0f + b) * I * E * 3.0f) *
-         P * 2000.0f;
-  xDmax = a * L * 2.0f / (a * 3.0f + b);
-  Da = pow3(12.0f) * pow3(a) * pow3(b) / (pow3(L) * I * E * 3.0f) * P * 1000.0f;
-  Dx1 = pow3(12.0f) * pow2(b) * pow2(X) *
-        (a * L * 3.0f - a * X * 3.0f - b * X) / (pow3(L) * I * E * 6.0f) * P *
-        1000.0f;
+Results solve(const Inputs& in) {
+  const auto [L, P, a, X, E, I] = in;
+  Results r;
+  r.b = L - a;
+  const float b = r.b;
+  r.RL = pow2(b) * (a * 3.0f + b) / pow3(L) * P;
+  r.RR = pow2(a) * (b * 3.0f + a) / pow3(L) * P;
+  r.ML = (-P) * pow2(b) / pow2(L) * a;
+  r.MR = (-P) * pow2(a) / pow2(L) * b;
+  r.Mmax = pow2(a) * pow2(b) * P * 2.0f / pow3(L);
+  r.Mx1 = r.RL * X - pow2(b) / pow2(L) * P * a;
+  // 2000 = 2 * 1000.
+  r.Dmax = in3_per_ft3 * pow3(a) * pow2(b) /
+           (pow2(a * 3.0f + b) * I * E * 3.0f) * P * 2000.0f;
+  r.xDmax = a * L * 2.0f / (a * 3.0f + b);
+  r.Da =
+      in3_per_ft3 * pow3(a) * pow3(b) / (pow3(L) * I * E * 3.0f) * P * 1000.0f;
+  r.Dx1 = in3_per_ft3 * pow2(b) * pow2(X) *
+          (a * L * 3.0f - a * X * 3.0f - b * X) / (pow3(L) * I * E * 6.0f) * P *
+          1000.0f;
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items(
-      {"         Max. Positive Moment = ", Mmax, "ft-kips at point of load"});
-  c.print_line(" ");
-  c.print_items({"         Moment at Left Fixed End  = ", ML, "ft-kips"});
-  c.print_items({"         Moment at Right Fixed End = ", MR, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"         Reaction LEFT  = ", RL, "kips"});
-  c.print_items({"         Reaction RIGHT = ", RR, "kips"});
-  c.print_line(" ");
-  c.print_items({"         Maximum Deflection = ", Dmax, "inches when a > b"});
-  c.print_items({"         and occurs at ", xDmax, "feet from left support"});
-  c.print_line(" ");
-  c.print_items({"         Deflection at point of load = ", Da, "inches"});
-  c.print_line(" ");
-  c.print_items(
-      {"         Moment at distance X = ", Mx1, "ft-kips when x < a"});
-  c.print_line(" ");
-  c.print_items(
-      {"         Deflection at distance X = ", Dx1, "inches when x < a"});
-  c.print_line(
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "         Max. Positive Moment = ", r.Mmax,
+            "ft-kips at point of load");
+  out.print_line(" ");
+  out.value("ML", "         Moment at Left Fixed End  = ", r.ML, "ft-kips");
+  out.value("MR", "         Moment at Right Fixed End = ", r.MR, "ft-kips");
+  out.print_line(" ");
+  out.value("RL", "         Reaction LEFT  = ", r.RL, "kips");
+  out.value("RR", "         Reaction RIGHT = ", r.RR, "kips");
+  out.print_line(" ");
+  out.value("Dmax", "         Maximum Deflection = ", r.Dmax,
+            "inches when a > b");
+  out.value("xDmax", "         and occurs at ", r.xDmax,
+            "feet from left support");
+  out.print_line(" ");
+  out.value("Da", "         Deflection at point of load = ", r.Da, "inches");
+  out.print_line(" ");
+  out.value("Mx1", "         Moment at distance X = ", r.Mx1,
+            "ft-kips when x < a");
+  out.print_line(" ");
+  out.value("Dx1", "         Deflection at distance X = ", r.Dx1,
+            "inches when x < a");
+  out.print_line(
       "       -----------------------------------------------------------");
-  pause_for_return(c);
-  c.print_line(" ");
+  out.pause(default_pause_prompt);
+  out.print_line(" ");
 }
 
 constexpr CaseDefinition girder17 = {
@@ -109,10 +122,12 @@ constexpr CaseDefinition girder17 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=8 P=16 a=6 X=4 E=29000 I=100",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder17); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder17, argc, argv);
+}

@@ -5,11 +5,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs; X is measured from the free (left) end.
-float L, w, X, E, I;
-// Results.
-float W, Mmax, R, Vx, Mx, Dmax, Dx;
-
 constexpr std::string_view title_block[] = {
     "            -------------------------------------",
     "               C A N T I L E V E R   B E A M ",
@@ -41,44 +36,61 @@ constexpr std::string_view scope_lines[] = {
     " -------------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+// X is measured from the free (left) end.
+struct Inputs {
+  float L, w, X, E, I;
+};
+struct Results {
+  float W, Mmax, R, Vx, Mx, Dmax, Dx;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("        ENTER Beam Length in feet  ");
+  in.L = c.ask_number("L", "        ENTER Beam Length in feet  ");
   c.attention_signal();
-  w = c.ask_number("        ENTER max 'w' load at fixed end, kips/lin.ft ");
+  in.w = c.ask_number("w",
+                      "        ENTER max 'w' load at fixed end, kips/lin.ft ");
   c.attention_signal();
   c.print_line(" ");
-  X = c.ask_number("        ENTER Distance X from the LEFT end of beam, ft ");
+  in.X = c.ask_number(
+      "X", "        ENTER Distance X from the LEFT end of beam, ft ");
   c.attention_signal();
   c.print_line(" ");
-  E = c.ask_number("        ENTER Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "        ENTER Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("        ENTER Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "        ENTER Moment of Inertia I, in^4 ");
   c.print_line("      ----------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  // Everything after the total load works on W, not on the intensity w;
-  // 12^3 turns feet into inches and 1000 kips into pounds.
-  W = w * L * 0.5f;
-  Mmax = W * L / 3.0f;
-  R = W;
-  Vx = pow2(X) / pow2(L) * W;
-  Mx = pow3(X) / (pow2(L) * 3.0f) * W;
-  Dmax = pow3(12.0f) * pow3(L) / (I * E * 15.0f) * W * 1000.0f;
-  Dx = pow3(12.0f) * (pow5(X) - pow4(L) * X * 5.0f + pow5(L) * 4.0f) /
-       (pow2(L) * I * E * 60.0f) * W * 1000.0f;
+Results solve(const Inputs& in) {
+  const auto [L, w, X, E, I] = in;
+  Results r;
+  // Everything after the total load works on W, not on the intensity w.
+  r.W = w * L * 0.5f;
+  const float W = r.W;
+  r.Mmax = W * L / 3.0f;
+  r.R = W;
+  r.Vx = pow2(X) / pow2(L) * W;
+  r.Mx = pow3(X) / (pow2(L) * 3.0f) * W;
+  r.Dmax = in3_per_ft3 * pow3(L) / (I * E * 15.0f) * W * 1000.0f;
+  r.Dx = in3_per_ft3 * (pow5(X) - pow4(L) * X * 5.0f + pow5(L) * 4.0f) /
+         (pow2(L) * I * E * 60.0f) * W * 1000.0f;
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items({"       Max.Moment at Fixed End = ", Mmax, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Reaction at Fixed End = ", R, "kips"});
-  c.print_line(" ");
-  c.print_items({"       Max Deflection at Free End = ", Dmax, "inches"});
-  c.print_line(" ");
-  c.print_items({"       Moment at distance X = ", Mx, "ft-kips"});
-  c.print_items({"       Shear at distance X = ", Vx, "kips"});
-  c.print_items({"       Deflection at distance X = ", Dx, "inches"});
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "       Max.Moment at Fixed End = ", r.Mmax, "ft-kips");
+  out.print_line(" ");
+  out.value("R", "       Reaction at Fixed End = ", r.R, "kips");
+  out.print_line(" ");
+  out.value("Dmax", "       Max Deflection at Free End = ", r.Dmax, "inches");
+  out.print_line(" ");
+  out.value("Mx", "       Moment at distance X = ", r.Mx, "ft-kips");
+  out.value("Vx", "       Shear at distance X = ", r.Vx, "kips");
+  out.value("Dx", "       Deflection at distance X = ", r.Dx, "inches");
 }
 
 constexpr CaseDefinition girder18 = {
@@ -87,10 +99,12 @@ constexpr CaseDefinition girder18 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=12 w=2 X=6 E=29000000 I=1000",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder18); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder18, argc, argv);
+}

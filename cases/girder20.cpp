@@ -6,11 +6,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs; X is measured from the deflected (left) end.
-float L, w, X, E, I;
-// Results; ML is the moment at the deflected end.
-float Mmax, ML, R, Vx, Mx, Dmax, Dx;
-
 constexpr std::string_view title_block[] = {
     "           ----------------------------------------",
     "            Beam Fixed at One End, Free to Deflect  ",
@@ -42,46 +37,63 @@ constexpr std::string_view scope_lines[] = {
     "--------------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+// X is measured from the deflected (left) end.
+struct Inputs {
+  float L, w, X, E, I;
+};
+// ML is the moment at the deflected end.
+struct Results {
+  float Mmax, ML, R, Vx, Mx, Dmax, Dx;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("    ENTER Beam Length in feet  ");
+  in.L = c.ask_number("L", "    ENTER Beam Length in feet  ");
   c.attention_signal();
-  w = c.ask_number("    ENTER Uniformly distributed load, kips/lin.ft ");
+  in.w =
+      c.ask_number("w", "    ENTER Uniformly distributed load, kips/lin.ft ");
   c.attention_signal();
   c.print_line(" ");
-  X = c.ask_number("    ENTER Distance X from the LEFT end of beam, ft ");
+  in.X =
+      c.ask_number("X", "    ENTER Distance X from the LEFT end of beam, ft ");
   c.attention_signal();
   c.print_line(" ");
-  E = c.ask_number("    ENTER Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "    ENTER Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("    ENTER Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "    ENTER Moment of Inertia I, in^4 ");
   c.print_line("---------------------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  // The fixed-end moment hogs, so it prints negative for a downward load;
-  // 12^3 turns feet into inches and 1000 kips into pounds.
-  Mmax = (-w) * pow2(L) / 3.0f;
-  ML = pow2(L) * w / 6.0f;
-  R = w * L;
-  Vx = w * X;
-  Mx = (pow2(L) - pow2(X) * 3.0f) * w / 6.0f;
-  Dmax = pow3(12.0f) * pow4(L) / (I * E * 24.0f) * w * 1000.0f;
-  Dx = pow3(12.0f) * pow2(pow2(L) - pow2(X)) / (I * E * 24.0f) * w * 1000.0f;
+Results solve(const Inputs& in) {
+  const auto [L, w, X, E, I] = in;
+  Results r;
+  // The fixed-end moment hogs, so it prints negative for a downward load.
+  r.Mmax = (-w) * pow2(L) / 3.0f;
+  r.ML = pow2(L) * w / 6.0f;
+  r.R = w * L;
+  r.Vx = w * X;
+  r.Mx = (pow2(L) - pow2(X) * 3.0f) * w / 6.0f;
+  r.Dmax = in3_per_ft3 * pow4(L) / (I * E * 24.0f) * w * 1000.0f;
+  r.Dx = in3_per_ft3 * pow2(pow2(L) - pow2(X)) / (I * E * 24.0f) * w * 1000.0f;
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items({"       Max.Moment at Fixed End = ", Mmax, "ft-kips"});
-  c.print_items({"       Moment at Deflected End = ", ML, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Reactions at Fixed End = ", R, "kips"});
-  c.print_line(" ");
-  c.print_items({"       Max Deflection at Free End = ", Dmax, "inches"});
-  c.print_line(" ");
-  c.print_items({"       Moment at distance X = ", Mx, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Shear at distance X = ", Vx, "kips"});
-  c.print_line(" ");
-  c.print_items({"       Deflection at distance X = ", Dx, "inches"});
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "       Max.Moment at Fixed End = ", r.Mmax, "ft-kips");
+  out.value("ML", "       Moment at Deflected End = ", r.ML, "ft-kips");
+  out.print_line(" ");
+  out.value("R", "       Reactions at Fixed End = ", r.R, "kips");
+  out.print_line(" ");
+  out.value("Dmax", "       Max Deflection at Free End = ", r.Dmax, "inches");
+  out.print_line(" ");
+  out.value("Mx", "       Moment at distance X = ", r.Mx, "ft-kips");
+  out.print_line(" ");
+  out.value("Vx", "       Shear at distance X = ", r.Vx, "kips");
+  out.print_line(" ");
+  out.value("Dx", "       Deflection at distance X = ", r.Dx, "inches");
 }
 
 constexpr CaseDefinition girder20 = {
@@ -90,10 +102,12 @@ constexpr CaseDefinition girder20 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=6 w=2 X=3 E=29000000 I=1000",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder20); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder20, argc, argv);
+}

@@ -5,13 +5,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs; a and X are measured from the free (left) end.
-float L, P, a, X, E, I;
-// b = L - a, from the load to the fixed end, is formed in the dialogue.
-float b;
-// Results; Mx2 and Dx2 hold beyond the load (x > a), Dx1 before it.
-float R, Mmax, Mx2, Dmax, Da, Dx1, Dx2;
-
 constexpr std::string_view title_block[] = {
     "          -------------------------------------",
     "             C A N T I L E V E R   B E A M  ",
@@ -43,59 +36,78 @@ constexpr std::string_view scope_lines[] = {
     "  --------------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+// a and X are measured from the free (left) end.
+struct Inputs {
+  float L, P, a, X, E, I;
+};
+// b = L - a runs from the load to the fixed end; Mx2 and Dx2 hold beyond
+// the load (x > a), Dx1 before it.
+struct Results {
+  float b, R, Mmax, Mx2, Dmax, Da, Dx1, Dx2;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("          Beam Length in feet  ");
+  in.L = c.ask_number("L", "          Beam Length in feet  ");
   c.attention_signal();
-  P = c.ask_number("          Concentrated Load 'P', kips");
+  in.P = c.ask_number("P", "          Concentrated Load 'P', kips");
   c.attention_signal();
-  a = c.ask_number("          Distance 'a' in feet ");
+  in.a = c.ask_number("a", "          Distance 'a' in feet ");
   c.attention_signal();
-  b = L - a;
-  c.print_items({"          Distance 'b' = ", L - a, "feet"});
+  c.print_items({"          Distance 'b' = ", in.L - in.a, "feet"});
   // The signal before the echo line serves this prompt too.
-  X = c.ask_number("          Distance X from the LEFT end of beam, ft ");
+  in.X =
+      c.ask_number("X", "          Distance X from the LEFT end of beam, ft ");
   c.attention_signal();
   c.print_line(" ");
-  E = c.ask_number("          Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "          Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("          Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "          Moment of Inertia I, in^4 ");
   c.print_line("        ----------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  // The fixed-end moment hogs, so it prints negative for a downward load;
-  // 12^3 turns feet into inches and 1000 kips into pounds.
-  R = P;
-  Mmax = (-P) * b;
-  Mx2 = (X - a) * P;
-  Dmax = pow3(12.0f) * pow2(b) * (L * 3.0f - b) / (I * E * 6.0f) * P * 1000.0f;
-  Da = pow3(12.0f) * pow3(b) / (I * E * 3.0f) * P * 1000.0f;
-  Dx1 = pow3(12.0f) * pow2(b) * (L * 3.0f - X * 3.0f - b) / (I * E * 6.0f) * P *
-        1000.0f;
-  Dx2 = pow3(12.0f) * pow2(L - X) * (b * 3.0f - L + X) / (I * E * 6.0f) * P *
-        1000.0f;
+Results solve(const Inputs& in) {
+  const auto [L, P, a, X, E, I] = in;
+  Results r;
+  r.b = L - a;
+  const float b = r.b;
+  r.R = P;
+  // The fixed-end moment hogs, so it prints negative for a downward load.
+  r.Mmax = (-P) * b;
+  r.Mx2 = (X - a) * P;
+  r.Dmax =
+      in3_per_ft3 * pow2(b) * (L * 3.0f - b) / (I * E * 6.0f) * P * 1000.0f;
+  r.Da = in3_per_ft3 * pow3(b) / (I * E * 3.0f) * P * 1000.0f;
+  r.Dx1 = in3_per_ft3 * pow2(b) * (L * 3.0f - X * 3.0f - b) / (I * E * 6.0f) *
+          P * 1000.0f;
+  r.Dx2 = in3_per_ft3 * pow2(L - X) * (b * 3.0f - L + X) / (I * E * 6.0f) * P *
+          1000.0f;
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items({"         Max Moment at Fixed End = ", Mmax, "ft-kips "});
-  c.print_line(" ");
-  c.print_items({"         Reaction at Fixed End = ", R, "kips"});
-  c.print_line(" ");
-  c.print_items({"         Deflection at Free End = ", Dmax, "inches "});
-  c.print_line(" ");
-  c.print_items({"         Deflection at point of load = ", Da, "inches"});
-  c.print_line(" ");
-  c.print_items(
-      {"         Moment at distance X = ", Mx2, "ft-kips when x > a"});
-  c.print_line(" ");
-  c.print_items(
-      {"         Deflection at distance X = ", Dx1, "inches when x < a"});
-  c.print_items(
-      {"         Deflection at distance X = ", Dx2, "inches when x > a"});
-  c.print_line(
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "         Max Moment at Fixed End = ", r.Mmax, "ft-kips ");
+  out.print_line(" ");
+  out.value("R", "         Reaction at Fixed End = ", r.R, "kips");
+  out.print_line(" ");
+  out.value("Dmax", "         Deflection at Free End = ", r.Dmax, "inches ");
+  out.print_line(" ");
+  out.value("Da", "         Deflection at point of load = ", r.Da, "inches");
+  out.print_line(" ");
+  out.value("Mx2", "         Moment at distance X = ", r.Mx2,
+            "ft-kips when x > a");
+  out.print_line(" ");
+  out.value("Dx1", "         Deflection at distance X = ", r.Dx1,
+            "inches when x < a");
+  out.value("Dx2", "         Deflection at distance X = ", r.Dx2,
+            "inches when x > a");
+  out.print_line(
       "       -----------------------------------------------------------");
-  pause_for_return(c);
-  c.print_line(" ");
+  out.pause(default_pause_prompt);
+  out.print_line(" ");
 }
 
 constexpr CaseDefinition girder21 = {
@@ -104,10 +116,12 @@ constexpr CaseDefinition girder21 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=10 P=5 a=4 X=7 E=29000000 I=1000",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder21); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder21, argc, argv);
+}

@@ -5,11 +5,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs; X is measured from the free (left) end.
-float L, P, X, E, I;
-// Results.
-float R, Mmax, Mx, Dmax, Dx;
-
 constexpr std::string_view title_block[] = {
     "          -------------------------------------",
     "             C A N T I L E V E R   B E A M  ",
@@ -39,46 +34,61 @@ constexpr std::string_view scope_lines[] = {
     "  --------------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+// X is measured from the free (left) end.
+struct Inputs {
+  float L, P, X, E, I;
+};
+struct Results {
+  float R, Mmax, Mx, Dmax, Dx;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("          Beam Length in feet  ");
+  in.L = c.ask_number("L", "          Beam Length in feet  ");
   c.attention_signal();
-  P = c.ask_number("          Concentrated Load 'P', kips");
+  in.P = c.ask_number("P", "          Concentrated Load 'P', kips");
   c.attention_signal();
-  X = c.ask_number("          Distance X from the LEFT end of beam, ft ");
+  in.X =
+      c.ask_number("X", "          Distance X from the LEFT end of beam, ft ");
   c.attention_signal();
   c.print_line(" ");
-  E = c.ask_number("          Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "          Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("          Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "          Moment of Inertia I, in^4 ");
   c.print_line("        ----------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
+Results solve(const Inputs& in) {
+  const auto [L, P, X, E, I] = in;
+  Results r;
   // The fixed-end moment prints negative for a downward load while the
-  // moment at X prints as a positive size; 12^3 turns feet into inches and
-  // 1000 kips into pounds.
-  R = P;
-  Mmax = (-P) * L;
-  Mx = P * X;
-  Dmax = pow3(12.0f) * pow3(L) / (I * E * 3.0f) * P * 1000.0f;
-  Dx = pow3(12.0f) * (pow3(L) * 2.0f - pow2(L) * X * 3.0f + pow3(X)) /
-       (I * E * 6.0f) * P * 1000.0f;
+  // moment at X prints as a positive size.
+  r.R = P;
+  r.Mmax = (-P) * L;
+  r.Mx = P * X;
+  r.Dmax = in3_per_ft3 * pow3(L) / (I * E * 3.0f) * P * 1000.0f;
+  r.Dx = in3_per_ft3 * (pow3(L) * 2.0f - pow2(L) * X * 3.0f + pow3(X)) /
+         (I * E * 6.0f) * P * 1000.0f;
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items({"         Max Moment at Fixed End = ", Mmax, "ft-kips "});
-  c.print_line(" ");
-  c.print_items({"         Reaction at Fixed End = ", R, "kips"});
-  c.print_line(" ");
-  c.print_items({"         Deflection at Free End = ", Dmax, "inches "});
-  c.print_line(" ");
-  c.print_items({"         Moment at distance X = ", Mx, "ft-kips "});
-  c.print_line(" ");
-  c.print_items({"         Deflection at distance X = ", Dx, "inches"});
-  c.print_line(
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "         Max Moment at Fixed End = ", r.Mmax, "ft-kips ");
+  out.print_line(" ");
+  out.value("R", "         Reaction at Fixed End = ", r.R, "kips");
+  out.print_line(" ");
+  out.value("Dmax", "         Deflection at Free End = ", r.Dmax, "inches ");
+  out.print_line(" ");
+  out.value("Mx", "         Moment at distance X = ", r.Mx, "ft-kips ");
+  out.print_line(" ");
+  out.value("Dx", "         Deflection at distance X = ", r.Dx, "inches");
+  out.print_line(
       "       -----------------------------------------------------------");
-  pause_for_return(c);
-  c.print_line(" ");
+  out.pause(default_pause_prompt);
+  out.print_line(" ");
 }
 
 constexpr CaseDefinition girder22 = {
@@ -87,10 +97,12 @@ constexpr CaseDefinition girder22 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=10 P=5 X=4 E=29000000 I=1000",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder22); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder22, argc, argv);
+}

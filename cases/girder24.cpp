@@ -5,11 +5,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs.
-float L, w, a, X, X1, E, I;
-// Results.
-float RL, RR, V1, V3, V2, Vx, Vov, Mmax, xMmax, MR, Mx, Mov, Dx, Dov;
-
 constexpr std::string_view title_block[] = {
     "           ----------------------------------------",
     "               Beam Overhanging One Support ",
@@ -40,82 +35,99 @@ constexpr std::string_view scope_lines[] = {
     "--------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+struct Inputs {
+  float L, w, a, X, X1, E, I;
+};
+// Mov is the hogging moment on the overhang, negative for a downward load.
+struct Results {
+  float RL, RR, V1, V3, V2, Vx, Vov, Mmax, xMmax, MR, Mx, Mov, Dx, Dov;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("    ENTER Beam Length in feet  ");
+  in.L = c.ask_number("L", "    ENTER Beam Length in feet  ");
   c.attention_signal();
-  w = c.ask_number("    ENTER Uniformly distributed load, kips/lin.ft ");
+  in.w =
+      c.ask_number("w", "    ENTER Uniformly distributed load, kips/lin.ft ");
   c.attention_signal();
-  a = c.ask_number("    ENTER Distance 'a', in feet ");
+  in.a = c.ask_number("a", "    ENTER Distance 'a', in feet ");
   c.attention_signal();
-  X = c.ask_number("    ENTER Distance X from the LEFT support, ft ");
+  in.X = c.ask_number("X", "    ENTER Distance X from the LEFT support, ft ");
   c.attention_signal();
-  X1 = c.ask_number("    ENTER Distance X1 from the RIGHT support, ft ");
+  in.X1 =
+      c.ask_number("X1", "    ENTER Distance X1 from the RIGHT support, ft ");
   c.attention_signal();
-  E = c.ask_number("    ENTER Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "    ENTER Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("    ENTER Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "    ENTER Moment of Inertia I, in^4 ");
   c.print_line("---------------------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  // 12^3 turns feet into inches and 1000 kips into pounds.
-  RL = (pow2(L) - pow2(a)) * w / L * 0.5f;
-  RR = pow2(L + a) * w / L * 0.5f;
-  V1 = RL;
-  V3 = w * a;
-  V2 = (pow2(L) + pow2(a)) * w / L * 0.5f;
-  Vx = RL - w * X;
-  Vov = (a - X1) * w;
-  Mmax = pow2(L + a) * pow2(L - a) / pow2(L) * w * 0.125f;
-  xMmax = (1.0f - pow2(a) / pow2(L)) * L * 0.5f;
+Results solve(const Inputs& in) {
+  const auto [L, w, a, X, X1, E, I] = in;
+  Results r;
+  r.RL = (pow2(L) - pow2(a)) * w / L * 0.5f;
+  r.RR = pow2(L + a) * w / L * 0.5f;
+  r.V1 = r.RL;
+  r.V3 = w * a;
+  r.V2 = (pow2(L) + pow2(a)) * w / L * 0.5f;
+  r.Vx = r.RL - w * X;
+  r.Vov = (a - X1) * w;
+  r.Mmax = pow2(L + a) * pow2(L - a) / pow2(L) * w * 0.125f;
+  r.xMmax = (1.0f - pow2(a) / pow2(L)) * L * 0.5f;
   // With a > L no moment between the supports is positive: 0 at 0, as at a = L.
   if (a > L) {
-    Mmax = 0.0f;
-    xMmax = 0.0f;
+    r.Mmax = 0.0f;
+    r.xMmax = 0.0f;
   }
-  MR = (-w) * pow2(a) * 0.5f;
-  Mx = (pow2(L) - pow2(a) - X * L) * w * X / L * 0.5f;
-  Mov = pow2(a - X1) * w * 0.5f;
-  Dx = pow3(12.0f) *
-       (pow4(L) - pow2(L) * pow2(X) * 2.0f - pow2(a) * pow2(L) * 2.0f +
-        pow3(X) * L + pow2(a) * pow2(X) * 2.0f) /
-       (L * I * E * 24.0f) * w * X * 1000.0f;
-  Dov = pow3(12.0f) *
-        (pow2(a) * L * 4.0f - pow3(L) - pow2(X1) * a * 4.0f +
-         pow2(a) * X1 * 6.0f + pow3(X1)) /
-        (I * E * 24.0f) * w * X1 * 1000.0f;
+  r.MR = (-w) * pow2(a) * 0.5f;
+  r.Mx = (pow2(L) - pow2(a) - X * L) * w * X / L * 0.5f;
+  r.Mov = -(pow2(a - X1) * w * 0.5f);
+  r.Dx = in3_per_ft3 *
+         (pow4(L) - pow2(L) * pow2(X) * 2.0f - pow2(a) * pow2(L) * 2.0f +
+          pow3(X) * L + pow2(a) * pow2(X) * 2.0f) /
+         (L * I * E * 24.0f) * w * X * 1000.0f;
+  r.Dov = in3_per_ft3 *
+          (pow2(a) * L * 4.0f - pow3(L) - pow2(X1) * a * 4.0f +
+           pow2(a) * X1 * 6.0f + pow3(X1)) /
+          (I * E * 24.0f) * w * X1 * 1000.0f;
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items({"       Max. Positive Moment = ", Mmax, "ft-kips"});
-  c.print_items({"       occurs ", xMmax, " feet from LEFT support"});
-  c.print_line(" ");
-  c.print_items({"       Moment over RIGHT support = ", MR, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Reaction LEFT  = ", RL, "kips"});
-  c.print_items({"       Reaction RIGHT = ", RR, "kips"});
-  c.print_line(" ");
-  c.print_items({"       Shear at LEFT support = ", V1, "kips"});
-  c.print_items({"       Shear to the left from RIGHT support  =", V2, "kips"});
-  c.print_items({"       Shear to the right from RIGHT support =", V3, "kips"});
-  c.print_line(" ");
-  c.print_items({"       Shear at distance 'X'  = ", Vx, "kips"});
-  c.print_items({"       Shear at distance 'X1' = ", Vov, "kips"});
-  c.print_line(" ");
-  c.print_items(
-      {"       Moment at distance X between supports = ", Mx, "ft-kips"});
-  // Mov is the size of the hogging moment on the overhang.
-  c.print_items(
-      {"       Moment at distance X1 for overhang    = ", -Mov, "ft-kips"});
-  c.print_line(" ");
-  c.print_items(
-      {"       Deflection at distance X btwn supports = ", Dx, "inches"});
-  c.print_items(
-      {"       Deflection at distance X1 for overhang = ", Dov, "inches"});
-  c.print_line(
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "       Max. Positive Moment = ", r.Mmax, "ft-kips");
+  out.value("xMmax", "       occurs ", r.xMmax, " feet from LEFT support");
+  out.print_line(" ");
+  out.value("MR", "       Moment over RIGHT support = ", r.MR, "ft-kips");
+  out.print_line(" ");
+  out.value("RL", "       Reaction LEFT  = ", r.RL, "kips");
+  out.value("RR", "       Reaction RIGHT = ", r.RR, "kips");
+  out.print_line(" ");
+  out.value("V1", "       Shear at LEFT support = ", r.V1, "kips");
+  out.value("V2", "       Shear to the left from RIGHT support  =", r.V2,
+            "kips");
+  out.value("V3", "       Shear to the right from RIGHT support =", r.V3,
+            "kips");
+  out.print_line(" ");
+  out.value("Vx", "       Shear at distance 'X'  = ", r.Vx, "kips");
+  out.value("Vov", "       Shear at distance 'X1' = ", r.Vov, "kips");
+  out.print_line(" ");
+  out.value("Mx", "       Moment at distance X between supports = ", r.Mx,
+            "ft-kips");
+  out.value("Mov", "       Moment at distance X1 for overhang    = ", r.Mov,
+            "ft-kips");
+  out.print_line(" ");
+  out.value("Dx", "       Deflection at distance X btwn supports = ", r.Dx,
+            "inches");
+  out.value("Dov", "       Deflection at distance X1 for overhang = ", r.Dov,
+            "inches");
+  out.print_line(
       "      ------------------------------------------------------------");
-  pause_for_return(c, "              Press <RETURN> key to continue ");
-  c.print_line(" ");
+  out.pause("              Press <RETURN> key to continue ");
+  out.print_line(" ");
 }
 
 constexpr CaseDefinition girder24 = {
@@ -124,10 +136,12 @@ constexpr CaseDefinition girder24 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=20 w=1 a=5 X=10 X1=2 E=29000000 I=1000",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder24); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder24, argc, argv);
+}

@@ -7,11 +7,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs.
-float L, w, a, X, X1, E, I;
-// Results.
-float RL, RR, V3, Vov, MR, Mx, Mov, Dmax, xDmax, Dtip, Dx, Dov;
-
 constexpr std::string_view title_block[] = {
     "           ----------------------------------------",
     "                Beam Overhanging One Support ",
@@ -42,77 +37,96 @@ constexpr std::string_view scope_lines[] = {
     "--------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+struct Inputs {
+  float L, w, a, X, X1, E, I;
+};
+// The values as shown: the left reaction pulls down, the overhang moment
+// hogs and the span rises, so RL, Mov, Dmax and Dx are negative for a
+// downward load; V1, the shear at the left support, is the size of RL.
+struct Results {
+  float RL, RR, V1, V3, Vov, MR, Mx, Mov, Dmax, xDmax, Dtip, Dx, Dov;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("    ENTER Beam Length in feet  ");
+  in.L = c.ask_number("L", "    ENTER Beam Length in feet  ");
   c.attention_signal();
-  w = c.ask_number("    ENTER Uniformly distributed load 'w', kips/lin.ft ");
+  in.w = c.ask_number("w",
+                      "    ENTER Uniformly distributed load 'w', kips/lin.ft ");
   c.attention_signal();
-  a = c.ask_number("    ENTER Distance 'a', in feet ");
+  in.a = c.ask_number("a", "    ENTER Distance 'a', in feet ");
   c.attention_signal();
-  X = c.ask_number("    ENTER Distance X from the LEFT support, ft ");
+  in.X = c.ask_number("X", "    ENTER Distance X from the LEFT support, ft ");
   c.attention_signal();
-  X1 = c.ask_number("    ENTER Distance X1 from the RIGHT support, ft ");
+  in.X1 =
+      c.ask_number("X1", "    ENTER Distance X1 from the RIGHT support, ft ");
   c.attention_signal();
-  E = c.ask_number("    ENTER Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "    ENTER Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("    ENTER Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "    ENTER Moment of Inertia I, in^4 ");
   c.print_line("---------------------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  // 12^3 turns feet into inches and 1000 kips into pounds; 32.08 is the
-  // deflection coefficient 0.03208 times 1000.
-  RL = pow2(a) * w / L * 0.5f;
-  RR = (L * 2.0f + a) * w * a / L * 0.5f;
-  V3 = w * a;
-  Vov = (a - X1) * w;
-  MR = (-w) * pow2(a) * 0.5f;
-  Mx = (-(pow2(a) * w * X)) / L * 0.5f;
-  Mov = pow2(a - X1) * w * 0.5f;
-  Dmax = pow3(12.0f) * pow2(a) * pow2(L) / (I * E) * w * 32.08f;
-  xDmax = L / std::sqrt(3.0f);
-  Dtip = pow3(12.0f) * pow3(a) * (L * 4.0f + a * 3.0f) / (I * E * 24.0f) * w *
-         1000.0f;
-  Dx = pow3(12.0f) * pow2(a) * (pow2(L) - pow2(X)) / (L * I * E * 12.0f) * w *
-       X * 1000.0f;
-  Dov = pow3(12.0f) *
-        (pow2(a) * L * 4.0f - pow2(X1) * a * 4.0f + pow2(a) * X1 * 6.0f +
-         pow3(X1)) /
-        (I * E * 24.0f) * w * X1 * 1000.0f;
+Results solve(const Inputs& in) {
+  const auto [L, w, a, X, X1, E, I] = in;
+  Results r;
+  r.RL = -(pow2(a) * w / L * 0.5f);
+  r.RR = (L * 2.0f + a) * w * a / L * 0.5f;
+  r.V1 = -r.RL;
+  r.V3 = w * a;
+  r.Vov = (a - X1) * w;
+  r.MR = (-w) * pow2(a) * 0.5f;
+  r.Mx = (-(pow2(a) * w * X)) / L * 0.5f;
+  r.Mov = -(pow2(a - X1) * w * 0.5f);
+  // 32.08 is the deflection coefficient 0.03208 times 1000.
+  r.Dmax = -(in3_per_ft3 * pow2(a) * pow2(L) / (I * E) * w * 32.08f);
+  r.xDmax = L / std::sqrt(3.0f);
+  r.Dtip = in3_per_ft3 * pow3(a) * (L * 4.0f + a * 3.0f) / (I * E * 24.0f) * w *
+           1000.0f;
+  r.Dx = -(in3_per_ft3 * pow2(a) * (pow2(L) - pow2(X)) / (L * I * E * 12.0f) *
+           w * X * 1000.0f);
+  r.Dov = in3_per_ft3 *
+          (pow2(a) * L * 4.0f - pow2(X1) * a * 4.0f + pow2(a) * X1 * 6.0f +
+           pow3(X1)) /
+          (I * E * 24.0f) * w * X1 * 1000.0f;
+  return r;
+}
 
-  // The left reaction pulls down, the overhang moment hogs and the span
-  // rises: those sizes print negative.
-  c.print_line(" ");
-  c.print_items({"       Moment over RIGHT support = ", MR, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Reaction LEFT  = ", -RL, "kips"});
-  c.print_items({"       Reaction RIGHT = ", RR, "kips"});
-  c.print_line(" ");
-  c.print_items({"       Shear at LEFT support = ", RL, "kips"});
-  c.print_items({"       Shear to the right from RIGHT support =", V3, "kips"});
-  c.print_line(" ");
-  c.print_items({"       Shear at distance 'X1' = ", Vov, "kips"});
-  c.print_line(" ");
-  c.print_items(
-      {"       Moment at distance X between supports = ", Mx, "ft-kips"});
-  c.print_items(
-      {"       Moment at distance X1 for overhang    = ", -Mov, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Max Deflection between supports = ", -Dmax, "inches"});
-  c.print_items({"       occurs ", xDmax, "feet from LEFT support"});
-  c.print_line(" ");
-  c.print_items(
-      {"       Max Deflection for Overhang (at X1 = a) = ", Dtip, "inches"});
-  c.print_line(" ");
-  c.print_items(
-      {"       Deflection at distance X btwn supports = ", -Dx, "inches"});
-  c.print_items(
-      {"       Deflection at distance X1 for overhang = ", Dov, "inches"});
-  c.print_line(
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("MR", "       Moment over RIGHT support = ", r.MR, "ft-kips");
+  out.print_line(" ");
+  out.value("RL", "       Reaction LEFT  = ", r.RL, "kips");
+  out.value("RR", "       Reaction RIGHT = ", r.RR, "kips");
+  out.print_line(" ");
+  out.value("V1", "       Shear at LEFT support = ", r.V1, "kips");
+  out.value("V3", "       Shear to the right from RIGHT support =", r.V3,
+            "kips");
+  out.print_line(" ");
+  out.value("Vov", "       Shear at distance 'X1' = ", r.Vov, "kips");
+  out.print_line(" ");
+  out.value("Mx", "       Moment at distance X between supports = ", r.Mx,
+            "ft-kips");
+  out.value("Mov", "       Moment at distance X1 for overhang    = ", r.Mov,
+            "ft-kips");
+  out.print_line(" ");
+  out.value("Dmax", "       Max Deflection between supports = ", r.Dmax,
+            "inches");
+  out.value("xDmax", "       occurs ", r.xDmax, "feet from LEFT support");
+  out.print_line(" ");
+  out.value("Dtip", "       Max Deflection for Overhang (at X1 = a) = ", r.Dtip,
+            "inches");
+  out.print_line(" ");
+  out.value("Dx", "       Deflection at distance X btwn supports = ", r.Dx,
+            "inches");
+  out.value("Dov", "       Deflection at distance X1 for overhang = ", r.Dov,
+            "inches");
+  out.print_line(
       "      ------------------------------------------------------------");
-  pause_for_return(c, "              Press <RETURN> key to continue ");
-  c.print_line(" ");
+  out.pause("              Press <RETURN> key to continue ");
+  out.print_line(" ");
 }
 
 constexpr CaseDefinition girder25 = {
@@ -121,10 +135,12 @@ constexpr CaseDefinition girder25 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=12 w=2 a=4 X=6 X1=2 E=29000000 I=500",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder25); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder25, argc, argv);
+}

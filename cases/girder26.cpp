@@ -7,11 +7,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs.
-float L, P, a, X, X1, E, I;
-// Results.
-float RL, RR, MR, Mx, Mov, Dmax, xDmax, Dtip, Dx, Dov;
-
 constexpr std::string_view title_block[] = {
     "           ----------------------------------------",
     "                Beam Overhanging One Support ",
@@ -42,67 +37,82 @@ constexpr std::string_view scope_lines[] = {
     "--------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+struct Inputs {
+  float L, P, a, X, X1, E, I;
+};
+// The values as shown: the left reaction pulls down and the span rises, so
+// RL, Dmax and Dx are negative for a downward load.
+struct Results {
+  float RL, RR, MR, Mx, Mov, Dmax, xDmax, Dtip, Dx, Dov;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("    ENTER Beam Length in feet  ");
+  in.L = c.ask_number("L", "    ENTER Beam Length in feet  ");
   c.attention_signal();
-  P = c.ask_number("    ENTER Concentrated Load 'P', in kips ");
+  in.P = c.ask_number("P", "    ENTER Concentrated Load 'P', in kips ");
   c.attention_signal();
-  a = c.ask_number("    ENTER Distance 'a', in feet ");
+  in.a = c.ask_number("a", "    ENTER Distance 'a', in feet ");
   c.attention_signal();
-  X = c.ask_number("    ENTER Distance X from the LEFT support, ft ");
+  in.X = c.ask_number("X", "    ENTER Distance X from the LEFT support, ft ");
   c.attention_signal();
-  X1 = c.ask_number("    ENTER Distance X1 from the RIGHT support, ft ");
+  in.X1 =
+      c.ask_number("X1", "    ENTER Distance X1 from the RIGHT support, ft ");
   c.attention_signal();
-  E = c.ask_number("    ENTER Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "    ENTER Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("    ENTER Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "    ENTER Moment of Inertia I, in^4 ");
   c.print_line("---------------------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  // 12^3 turns feet into inches and 1000 kips into pounds; 64.15 is the
-  // deflection coefficient 0.06415 times 1000.
-  RL = P * a / L;
-  RR = (L + a) * P / L;
-  MR = (-P) * a;
-  Mx = (-P) * a * X / L;
-  Mov = (-P) * (a - X1);
-  Dmax = pow3(12.0f) * pow2(L) / (I * E) * P * a * 64.15f;
-  xDmax = L / std::sqrt(3.0f);
-  Dtip = pow3(12.0f) * pow2(a) * (L + a) / (I * E * 3.0f) * P * 1000.0f;
-  Dx = pow3(12.0f) * (pow2(L) - pow2(X)) / (L * I * E * 6.0f) * P * a * X *
-       1000.0f;
-  Dov = pow3(12.0f) * (a * L * 2.0f - pow2(X1) + a * X1 * 3.0f) /
-        (I * E * 6.0f) * P * X1 * 1000.0f;
+Results solve(const Inputs& in) {
+  const auto [L, P, a, X, X1, E, I] = in;
+  Results r;
+  r.RL = -(P * a / L);
+  r.RR = (L + a) * P / L;
+  r.MR = (-P) * a;
+  r.Mx = (-P) * a * X / L;
+  r.Mov = (-P) * (a - X1);
+  // 64.15 is the deflection coefficient 0.06415 times 1000.
+  r.Dmax = -(in3_per_ft3 * pow2(L) / (I * E) * P * a * 64.15f);
+  r.xDmax = L / std::sqrt(3.0f);
+  r.Dtip = in3_per_ft3 * pow2(a) * (L + a) / (I * E * 3.0f) * P * 1000.0f;
+  r.Dx = -(in3_per_ft3 * (pow2(L) - pow2(X)) / (L * I * E * 6.0f) * P * a * X *
+           1000.0f);
+  r.Dov = in3_per_ft3 * (a * L * 2.0f - pow2(X1) + a * X1 * 3.0f) /
+          (I * E * 6.0f) * P * X1 * 1000.0f;
+  return r;
+}
 
-  // The left reaction pulls down and the span rises: those sizes print
-  // negative.
-  c.print_line(" ");
-  c.print_items({"       Moment over RIGHT support = ", MR, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Reaction LEFT  = ", -RL, "kips"});
-  c.print_items({"       Reaction RIGHT = ", RR, "kips"});
-  c.print_line(" ");
-  c.print_items(
-      {"       Moment at distance X between supports = ", Mx, "ft-kips"});
-  c.print_items(
-      {"       Moment at distance X1 for overhang    = ", Mov, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Max Deflection between supports = ", -Dmax, "inches"});
-  c.print_items({"       occurs ", xDmax, "feet from LEFT support"});
-  c.print_line(" ");
-  c.print_items(
-      {"       Max Deflection for Overhang (at X1 = a) = ", Dtip, "inches"});
-  c.print_line(" ");
-  c.print_items(
-      {"       Deflection at distance X btwn supports = ", -Dx, "inches"});
-  c.print_items(
-      {"       Deflection at distance X1 for overhang = ", Dov, "inches"});
-  c.print_line(
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("MR", "       Moment over RIGHT support = ", r.MR, "ft-kips");
+  out.print_line(" ");
+  out.value("RL", "       Reaction LEFT  = ", r.RL, "kips");
+  out.value("RR", "       Reaction RIGHT = ", r.RR, "kips");
+  out.print_line(" ");
+  out.value("Mx", "       Moment at distance X between supports = ", r.Mx,
+            "ft-kips");
+  out.value("Mov", "       Moment at distance X1 for overhang    = ", r.Mov,
+            "ft-kips");
+  out.print_line(" ");
+  out.value("Dmax", "       Max Deflection between supports = ", r.Dmax,
+            "inches");
+  out.value("xDmax", "       occurs ", r.xDmax, "feet from LEFT support");
+  out.print_line(" ");
+  out.value("Dtip", "       Max Deflection for Overhang (at X1 = a) = ", r.Dtip,
+            "inches");
+  out.print_line(" ");
+  out.value("Dx", "       Deflection at distance X btwn supports = ", r.Dx,
+            "inches");
+  out.value("Dov", "       Deflection at distance X1 for overhang = ", r.Dov,
+            "inches");
+  out.print_line(
       "      ------------------------------------------------------------");
-  pause_for_return(c, "              Press <RETURN> key to continue ");
-  c.print_line(" ");
+  out.pause("              Press <RETURN> key to continue ");
+  out.print_line(" ");
 }
 
 constexpr CaseDefinition girder26 = {
@@ -111,10 +121,12 @@ constexpr CaseDefinition girder26 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=15 P=10 a=5 X=6 X1=3 E=29000000 I=800",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder26); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder26, argc, argv);
+}

@@ -5,11 +5,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs; the overhang length a is asked but enters no formula.
-float L, w, a, X, X1, E, I;
-// Results.
-float RL, Mmax, Mx, Dmax, Dx, Dov;
-
 constexpr std::string_view title_block[] = {
     "           ----------------------------------------",
     "               Beam Overhanging One Support ",
@@ -40,52 +35,70 @@ constexpr std::string_view scope_lines[] = {
     "--------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+// The overhang length a is asked but enters no formula.
+struct Inputs {
+  float L, w, a, X, X1, E, I;
+};
+// Dov is the deflection at X1 as printed: the overhang rises, so it is
+// negative.
+struct Results {
+  float RL, Mmax, Mx, Dmax, Dx, Dov;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("    ENTER Beam Length in feet  ");
+  in.L = c.ask_number("L", "    ENTER Beam Length in feet  ");
   c.attention_signal();
-  w = c.ask_number("    ENTER Uniformly distributed load 'w', kips/lin.ft ");
+  in.w = c.ask_number("w",
+                      "    ENTER Uniformly distributed load 'w', kips/lin.ft ");
   c.attention_signal();
-  a = c.ask_number("    ENTER Distance 'a', in feet ");
+  in.a = c.ask_number("a", "    ENTER Distance 'a', in feet ");
   c.attention_signal();
-  X = c.ask_number("    ENTER Distance X from the LEFT support, ft ");
+  in.X = c.ask_number("X", "    ENTER Distance X from the LEFT support, ft ");
   c.attention_signal();
-  X1 = c.ask_number("    ENTER Distance X1 from the RIGHT support, ft ");
+  in.X1 =
+      c.ask_number("X1", "    ENTER Distance X1 from the RIGHT support, ft ");
   c.attention_signal();
-  E = c.ask_number("    ENTER Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "    ENTER Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("    ENTER Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "    ENTER Moment of Inertia I, in^4 ");
   c.print_line("---------------------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  // 12^3 turns feet into inches and 1000 kips into pounds (5000 = 5 * 1000).
-  RL = w * L * 0.5f;
-  Mmax = pow2(L) * w * 0.125f;
-  Mx = (L - X) * w * X * 0.5f;
-  Dmax = pow3(12.0f) * pow4(L) / (I * E * 384.0f) * w * 5000.0f;
-  Dx = pow3(12.0f) * (pow3(L) - pow2(X) * L * 2.0f + pow3(X)) /
-       (I * E * 24.0f) * w * X * 1000.0f;
-  Dov = pow3(12.0f) * pow3(L) / (I * E * 24.0f) * w * X1 * 1000.0f;
+Results solve(const Inputs& in) {
+  const auto [L, w, a, X, X1, E, I] = in;
+  Results r;
+  r.RL = w * L * 0.5f;
+  r.Mmax = pow2(L) * w * 0.125f;
+  r.Mx = (L - X) * w * X * 0.5f;
+  r.Dmax = in3_per_ft3 * pow4(L) / (I * E * 384.0f) * w * 5000.0f;
+  r.Dx = in3_per_ft3 * (pow3(L) - pow2(X) * L * 2.0f + pow3(X)) /
+         (I * E * 24.0f) * w * X * 1000.0f;
+  r.Dov = -(in3_per_ft3 * pow3(L) / (I * E * 24.0f) * w * X1 * 1000.0f);
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items({"       Max. Positive Moment = ", Mmax, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Reactions LEFT and RIGHT = ", RL, "kips"});
-  c.print_line(" ");
-  c.print_items(
-      {"       Moment at distance X between supports = ", Mx, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Max Deflection at Center of Beam = ", Dmax, "inches"});
-  c.print_items(
-      {"       Deflection at distance X btwn supports = ", Dx, "inches"});
-  // The overhang rises, so its deflection prints negative.
-  c.print_items(
-      {"       Deflection at distance X1 for overhang = ", -Dov, "inches"});
-  c.print_line(
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "       Max. Positive Moment = ", r.Mmax, "ft-kips");
+  out.print_line(" ");
+  out.value("RL", "       Reactions LEFT and RIGHT = ", r.RL, "kips");
+  out.print_line(" ");
+  out.value("Mx", "       Moment at distance X between supports = ", r.Mx,
+            "ft-kips");
+  out.print_line(" ");
+  out.value("Dmax", "       Max Deflection at Center of Beam = ", r.Dmax,
+            "inches");
+  out.value("Dx", "       Deflection at distance X btwn supports = ", r.Dx,
+            "inches");
+  out.value("Dov", "       Deflection at distance X1 for overhang = ", r.Dov,
+            "inches");
+  out.print_line(
       "      ------------------------------------------------------------");
-  pause_for_return(c, "              Press <RETURN> key to continue ");
-  c.print_line(" ");
+  out.pause("              Press <RETURN> key to continue ");
+  out.print_line(" ");
 }
 
 constexpr CaseDefinition girder27 = {
@@ -94,10 +107,12 @@ constexpr CaseDefinition girder27 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=20 w=2 a=6 X=5 X1=3 E=29000000 I=1000",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder27); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder27, argc, argv);
+}

@@ -8,12 +8,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs; a places the load, measured from the left support. The
-// overhang's length enters no formula and is not asked for.
-float L, P, a, X, X1, E, I;
-// Results.
-float b, RL, RR, Mmax, Mx, Dmax, xDmax, Da, Dx1, Dx2, Dov;
-
 constexpr std::string_view title_block[] = {
     "           ----------------------------------------",
     "                Beam Overhanging One Support ",
@@ -44,79 +38,101 @@ constexpr std::string_view scope_lines[] = {
     "--------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+// a places the load, measured from the left support. The overhang's length
+// enters no formula and is not asked for.
+struct Inputs {
+  float L, P, a, X, X1, E, I;
+};
+// Dov is the deflection at X1 as printed: the overhang rises, so it is
+// negative.
+struct Results {
+  float b, RL, RR, Mmax, Mx, Dmax, xDmax, Da, Dx1, Dx2, Dov;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("    ENTER Beam Length in feet  ");
+  in.L = c.ask_number("L", "    ENTER Beam Length in feet  ");
   c.attention_signal();
-  P = c.ask_number("    ENTER Concentrated Load 'P', in kips ");
+  in.P = c.ask_number("P", "    ENTER Concentrated Load 'P', in kips ");
   c.attention_signal();
-  a = c.ask_number("    ENTER Distance 'a', in feet ");
-  b = L - a;
-  c.print_items({"    Distance 'b'= ", b, "feet "});
+  in.a = c.ask_number("a", "    ENTER Distance 'a', in feet ");
+  c.print_items({"    Distance 'b'= ", in.L - in.a, "feet "});
   c.attention_signal();
-  X = c.ask_number("    ENTER Distance X from the LEFT support, ft ");
+  in.X = c.ask_number("X", "    ENTER Distance X from the LEFT support, ft ");
   c.attention_signal();
-  X1 = c.ask_number("    ENTER Distance X1 from the RIGHT support, ft ");
+  in.X1 =
+      c.ask_number("X1", "    ENTER Distance X1 from the RIGHT support, ft ");
   c.attention_signal();
-  E = c.ask_number("    ENTER Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "    ENTER Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("    ENTER Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "    ENTER Moment of Inertia I, in^4 ");
   c.print_line("---------------------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  // 12^3 turns feet into inches and 1000 kips into pounds. The two
-  // deflections at X are the forms for x < a and x > a: both are printed,
-  // each with its condition, for the user to read the one that applies.
-  RL = P * b / L;
-  RR = P * a / L;
-  Mmax = P * a * b / L;
-  Mx = P * b * X / L;
+Results solve(const Inputs& in) {
+  const auto [L, P, a, X, X1, E, I] = in;
+  Results r;
+  r.b = L - a;
+  const float b = r.b;
+  r.RL = P * b / L;
+  r.RR = P * a / L;
+  r.Mmax = P * a * b / L;
+  r.Mx = P * b * X / L;
   // The written maximum holds for a load right of centre; nearer the left
   // support the beam deflects most on the load's other side, by the mirror
   // form (a load on the support, a = 0, deflects nothing either way).
   if (a > 0.0f && a < b) {
     const float a2b = a * 2.0f + b;
-    Dmax = pow3(12.0f) * a2b * std::sqrt(a2b * b * 3.0f) / (L * I * E * 27.0f) *
-           P * a * b * 1000.0f;
-    xDmax = L - std::sqrt(a2b * b / 3.0f);
+    r.Dmax = in3_per_ft3 * a2b * std::sqrt(a2b * b * 3.0f) /
+             (L * I * E * 27.0f) * P * a * b * 1000.0f;
+    r.xDmax = L - std::sqrt(a2b * b / 3.0f);
   } else {
     const float b2a = b * 2.0f + a;
-    Dmax = pow3(12.0f) * b2a * std::sqrt(b2a * a * 3.0f) / (L * I * E * 27.0f) *
-           P * a * b * 1000.0f;
-    xDmax = std::sqrt(b2a * a / 3.0f);
+    r.Dmax = in3_per_ft3 * b2a * std::sqrt(b2a * a * 3.0f) /
+             (L * I * E * 27.0f) * P * a * b * 1000.0f;
+    r.xDmax = std::sqrt(b2a * a / 3.0f);
   }
-  Da = pow3(12.0f) * pow2(a) * pow2(b) / (L * I * E * 3.0f) * P * 1000.0f;
-  Dx1 = pow3(12.0f) * (pow2(L) - pow2(b) - pow2(X)) / (L * I * E * 6.0f) * P *
-        b * X * 1000.0f;
-  Dx2 = pow3(12.0f) * (L - X) * (L * X * 2.0f - pow2(X) - pow2(a)) /
-        (L * I * E * 6.0f) * P * a * 1000.0f;
-  Dov = pow3(12.0f) * (L + a) / (L * I * E * 6.0f) * P * a * b * X1 * 1000.0f;
+  r.Da = in3_per_ft3 * pow2(a) * pow2(b) / (L * I * E * 3.0f) * P * 1000.0f;
+  // The two deflections at X are the forms for x < a and x > a: both are
+  // printed, each with its condition, for the user to read the one that
+  // applies.
+  r.Dx1 = in3_per_ft3 * (pow2(L) - pow2(b) - pow2(X)) / (L * I * E * 6.0f) * P *
+          b * X * 1000.0f;
+  r.Dx2 = in3_per_ft3 * (L - X) * (L * X * 2.0f - pow2(X) - pow2(a)) /
+          (L * I * E * 6.0f) * P * a * 1000.0f;
+  r.Dov =
+      -(in3_per_ft3 * (L + a) / (L * I * E * 6.0f) * P * a * b * X1 * 1000.0f);
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items({"       Moment at Point of Load = ", Mmax, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Reaction LEFT  = ", RL, "kips"});
-  c.print_items({"       Reaction RIGHT = ", RR, "kips"});
-  c.print_line(" ");
-  c.print_items({"       Moment at distance X = ", Mx, "ft-kips, when x < a"});
-  c.print_line(" ");
-  c.print_items({"       Max Deflection between supports = ", Dmax, "inches"});
-  c.print_items(
-      {"       occurs ", xDmax, "feet from LEFT support, when a > b"});
-  c.print_line(" ");
-  c.print_items({"       Deflection at Point of Load = ", Da, "inches"});
-  c.print_items(
-      {"       Deflection at X btwn supports = ", Dx1, "inches, when x < a"});
-  c.print_items(
-      {"       Deflection at X btwn supports = ", Dx2, "inches, when x > a"});
-  // The overhang rises, so its deflection prints negative.
-  c.print_items(
-      {"       Deflection at distance X1 at overhang = ", -Dov, "inches"});
-  c.print_line(
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "       Moment at Point of Load = ", r.Mmax, "ft-kips");
+  out.print_line(" ");
+  out.value("RL", "       Reaction LEFT  = ", r.RL, "kips");
+  out.value("RR", "       Reaction RIGHT = ", r.RR, "kips");
+  out.print_line(" ");
+  out.value("Mx", "       Moment at distance X = ", r.Mx,
+            "ft-kips, when x < a");
+  out.print_line(" ");
+  out.value("Dmax", "       Max Deflection between supports = ", r.Dmax,
+            "inches");
+  out.value("xDmax", "       occurs ", r.xDmax,
+            "feet from LEFT support, when a > b");
+  out.print_line(" ");
+  out.value("Da", "       Deflection at Point of Load = ", r.Da, "inches");
+  out.value("Dx1", "       Deflection at X btwn supports = ", r.Dx1,
+            "inches, when x < a");
+  out.value("Dx2", "       Deflection at X btwn supports = ", r.Dx2,
+            "inches, when x > a");
+  out.value("Dov", "       Deflection at distance X1 at overhang = ", r.Dov,
+            "inches");
+  out.print_line(
       "      ---------------------------------------------------------------");
-  pause_for_return(c, "              Press <RETURN> key to continue ");
-  c.print_line(" ");
+  out.pause("              Press <RETURN> key to continue ");
+  out.print_line(" ");
 }
 
 constexpr CaseDefinition girder28 = {
@@ -125,10 +141,12 @@ constexpr CaseDefinition girder28 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=20 P=10 a=12 X=6 X1=4 E=29000000 I=1000",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder28); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder28, argc, argv);
+}

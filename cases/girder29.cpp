@@ -5,11 +5,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs.
-float L, w, X, E, I;
-// Results. R3, V2 and Mneg are sizes: the lines print them negated.
-float R1, R2, R3, V2, Mmax, xMmax, Mneg, Mx, Dmax, xDmax;
-
 constexpr std::string_view title_block[] = {
     "           ----------------------------------------",
     "             Continuous Beam - Two Equal Spans ",
@@ -40,56 +35,72 @@ constexpr std::string_view scope_lines[] = {
     "-----------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+struct Inputs {
+  float L, w, X, E, I;
+};
+// R3, V2 and Mneg hold the values as printed: each is its size negated (R(3)
+// pulls down, V(2) and the moment over R(2) are negative).
+struct Results {
+  float R1, R2, R3, V2, Mmax, xMmax, Mneg, Mx, Dmax, xDmax;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("    ENTER Beam Length in feet  ");
+  in.L = c.ask_number("L", "    ENTER Beam Length in feet  ");
   c.attention_signal();
-  w = c.ask_number("    ENTER Uniformly distributed load 'w', kips/lin.ft ");
+  in.w = c.ask_number("w",
+                      "    ENTER Uniformly distributed load 'w', kips/lin.ft ");
   c.attention_signal();
-  X = c.ask_number("    ENTER Distance X from the LEFT support, ft ");
+  in.X = c.ask_number("X", "    ENTER Distance X from the LEFT support, ft ");
   c.attention_signal();
-  E = c.ask_number("    ENTER Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "    ENTER Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("    ENTER Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "    ENTER Moment of Inertia I, in^4 ");
   c.print_line("---------------------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  R1 = w * L * 0.4375f;
-  R2 = w * L * 0.625f;
-  R3 = w * L * 0.0625f;
-  V2 = w * L * 0.5625f;
-  Mmax = pow2(L) * w * 0.095703125f;
-  xMmax = L * 0.4375f;
-  Mneg = pow2(L) * w * 0.0625f;
-  Mx = (L * 7.0f - X * 8.0f) * w * X * 0.0625f;
+Results solve(const Inputs& in) {
+  const auto [L, w, X, E, I] = in;
+  Results r;
+  r.R1 = w * L * 0.4375f;
+  r.R2 = w * L * 0.625f;
+  r.R3 = -(w * L * 0.0625f);
+  r.V2 = -(w * L * 0.5625f);
+  r.Mmax = pow2(L) * w * 0.095703125f;
+  r.xMmax = L * 0.4375f;
+  r.Mneg = -(pow2(L) * w * 0.0625f);
+  r.Mx = (L * 7.0f - X * 8.0f) * w * X * 0.0625f;
   // Past R(2) the moment falls linearly from the moment over R(2) to 0 at R(3).
-  if (X > L && X <= L * 2.0f) Mx = (X - L * 2.0f) * w * L * 0.0625f;
-  // 12^3 turns feet into inches; 9.2 is 0.0092 with kips turned into pounds.
-  Dmax = pow3(12.0f) * pow4(L) / (I * E) * w * 9.2f;
-  xDmax = L * 0.472f;
+  if (X > L && X <= L * 2.0f) r.Mx = (X - L * 2.0f) * w * L * 0.0625f;
+  // 9.2 is 0.0092 with kips turned into pounds.
+  r.Dmax = in3_per_ft3 * pow4(L) / (I * E) * w * 9.2f;
+  r.xDmax = L * 0.472f;
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items({"       Max Positive Moment = ", Mmax, "ft-kips"});
-  c.print_items({"       occurs ", xMmax, "feet from the R(1) support"});
-  c.print_line(" ");
-  c.print_items(
-      {"       Negative Moment over R(2) support = ", -Mneg, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Moment at X = ", Mx, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Reaction R(1) = ", R1, "kips = V(1)"});
-  c.print_items({"       Reaction R(2) = ", R2, "kips"});
-  // R(3) pulls down: its line shows the size negated.
-  c.print_items({"       Reaction R(3) = ", -R3, "kips = V(3)"});
-  c.print_line(" ");
-  c.print_items(
-      {"       V(2) = Shear to the left from R(2) support = ", -V2, "kips"});
-  c.print_line(" ");
-  c.print_items({"       Maximum Deflection = ", Dmax, "inches"});
-  c.print_items({"       occurs ", xDmax, "feet from the R(1) support"});
-  c.print_line(" ");
-  pause_for_return(c, "         press <RETURN> key to continue");
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "       Max Positive Moment = ", r.Mmax, "ft-kips");
+  out.value("xMmax", "       occurs ", r.xMmax, "feet from the R(1) support");
+  out.print_line(" ");
+  out.value("Mneg", "       Negative Moment over R(2) support = ", r.Mneg,
+            "ft-kips");
+  out.print_line(" ");
+  out.value("Mx", "       Moment at X = ", r.Mx, "ft-kips");
+  out.print_line(" ");
+  out.value("R1", "       Reaction R(1) = ", r.R1, "kips = V(1)");
+  out.value("R2", "       Reaction R(2) = ", r.R2, "kips");
+  out.value("R3", "       Reaction R(3) = ", r.R3, "kips = V(3)");
+  out.print_line(" ");
+  out.value("V2", "       V(2) = Shear to the left from R(2) support = ", r.V2,
+            "kips");
+  out.print_line(" ");
+  out.value("Dmax", "       Maximum Deflection = ", r.Dmax, "inches");
+  out.value("xDmax", "       occurs ", r.xDmax, "feet from the R(1) support");
+  out.print_line(" ");
+  out.pause("         press <RETURN> key to continue");
 }
 
 constexpr CaseDefinition girder29 = {
@@ -98,10 +109,12 @@ constexpr CaseDefinition girder29 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=16 w=2 X=5 E=29000000 I=1000",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder29); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder29, argc, argv);
+}

@@ -5,12 +5,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs.
-float L, P, E, I;
-// Results. V2 and Mneg are sizes: the lines print them negated. R3 comes
-// out negative, a reaction pulling down, and prints as computed.
-float R1, R2, R3, V2, Mmax, Mneg, Dmax, xDmax;
-
 constexpr std::string_view title_block[] = {
     "           ----------------------------------------",
     "              Continuous Beam - Two Equal Spans ",
@@ -37,46 +31,63 @@ constexpr std::string_view scope_lines[] = {
     "-----------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+struct Inputs {
+  float L, P, E, I;
+};
+// V2 and Mneg hold the values as printed: each is its size negated (V(2)
+// and the moment over R(2) are negative). R3 comes out negative, a reaction
+// pulling down.
+struct Results {
+  float R1, R2, R3, V2, Mmax, Mneg, Dmax, xDmax;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("    ENTER Beam Length in feet  ");
+  in.L = c.ask_number("L", "    ENTER Beam Length in feet  ");
   c.attention_signal();
-  P = c.ask_number("    ENTER Concentrated Load 'P', kips ");
+  in.P = c.ask_number("P", "    ENTER Concentrated Load 'P', kips ");
   c.attention_signal();
-  E = c.ask_number("    ENTER Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "    ENTER Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("    ENTER Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "    ENTER Moment of Inertia I, in^4 ");
   c.print_line("---------------------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  R1 = P * 0.40625f;
-  R2 = P * 0.6875f;
-  R3 = P * -0.09375f;
-  V2 = P * 0.59375f;
-  Mmax = P * L * 0.203125f;
-  Mneg = P * L * 0.09375f;
-  // 12^3 turns feet into inches; 15 is 0.015 with kips turned into pounds.
-  Dmax = pow3(12.0f) * pow3(L) / (I * E) * P * 15.0f;
-  xDmax = L * 0.48f;
+Results solve(const Inputs& in) {
+  const auto [L, P, E, I] = in;
+  Results r;
+  r.R1 = P * 0.40625f;
+  r.R2 = P * 0.6875f;
+  r.R3 = P * -0.09375f;
+  r.V2 = -(P * 0.59375f);
+  r.Mmax = P * L * 0.203125f;
+  r.Mneg = -(P * L * 0.09375f);
+  // 15 is 0.015 with kips turned into pounds.
+  r.Dmax = in3_per_ft3 * pow3(L) / (I * E) * P * 15.0f;
+  r.xDmax = L * 0.48f;
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items({"       Max Positive Moment = ", Mmax, "ft-kips"});
-  c.print_line(" ");
-  c.print_items(
-      {"       Negative Moment over R(2) support = ", -Mneg, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Reaction R(1) = ", R1, "kips = V(1)"});
-  c.print_items({"       Reaction R(2) = ", R2, "kips"});
-  c.print_items({"       Reaction R(3) = ", R3, "kips = V(3)"});
-  c.print_line(" ");
-  c.print_items(
-      {"       V(2) = Shear to the left from R(2) support = ", -V2, "kips"});
-  c.print_line(" ");
-  c.print_items({"       Maximum Deflection = ", Dmax, "inches"});
-  c.print_items({"       occurs ", xDmax, "feet from the R(1) support"});
-  c.print_line(" ");
-  pause_for_return(c, "         press <RETURN> key to continue");
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "       Max Positive Moment = ", r.Mmax, "ft-kips");
+  out.print_line(" ");
+  out.value("Mneg", "       Negative Moment over R(2) support = ", r.Mneg,
+            "ft-kips");
+  out.print_line(" ");
+  out.value("R1", "       Reaction R(1) = ", r.R1, "kips = V(1)");
+  out.value("R2", "       Reaction R(2) = ", r.R2, "kips");
+  out.value("R3", "       Reaction R(3) = ", r.R3, "kips = V(3)");
+  out.print_line(" ");
+  out.value("V2", "       V(2) = Shear to the left from R(2) support = ", r.V2,
+            "kips");
+  out.print_line(" ");
+  out.value("Dmax", "       Maximum Deflection = ", r.Dmax, "inches");
+  out.value("xDmax", "       occurs ", r.xDmax, "feet from the R(1) support");
+  out.print_line(" ");
+  out.pause("         press <RETURN> key to continue");
 }
 
 constexpr CaseDefinition girder30 = {
@@ -85,10 +96,12 @@ constexpr CaseDefinition girder30 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=25 P=10 E=29000000 I=1000",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder30); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder30, argc, argv);
+}

@@ -5,12 +5,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs.
-float L, P, a;
-// Results. V2 and Mneg are sizes: the lines print them negated. R3 comes
-// out negative, a reaction pulling down, and prints as computed.
-float b, R1, R2, R3, V2, Mmax, Mneg;
-
 constexpr std::string_view title_block[] = {
     "           ----------------------------------------",
     "              Continuous Beam - Two Equal Spans ",
@@ -36,40 +30,58 @@ constexpr std::string_view scope_lines[] = {
     "-----------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+struct Inputs {
+  float L, P, a;
+};
+// V2 and Mneg hold the values as printed: each is its size negated (V(2)
+// and the moment over R(2) are negative). R3 comes out negative, a reaction
+// pulling down.
+struct Results {
+  float b, R1, R2, R3, V2, Mmax, Mneg;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("    ENTER Beam Length in feet  ");
+  in.L = c.ask_number("L", "    ENTER Beam Length in feet  ");
   c.attention_signal();
-  P = c.ask_number("    ENTER Concentrated Load 'P', kips ");
+  in.P = c.ask_number("P", "    ENTER Concentrated Load 'P', kips ");
   c.attention_signal();
-  a = c.ask_number("    ENTER Distance 'a' in feet ");
-  b = L - a;
-  c.print_items({"    Distance 'b' = ", b, "feet"});
+  in.a = c.ask_number("a", "    ENTER Distance 'a' in feet ");
+  c.print_items({"    Distance 'b' = ", in.L - in.a, "feet"});
   c.print_line("---------------------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  R1 = (pow2(L) * 4.0f - (L + a) * a) / pow3(L) * P * b * 0.25f;
-  R2 = (pow2(L) * 2.0f + (L + a) * b) / pow3(L) * P * a * 0.5f;
-  R3 = (-P) * (L + a) / pow3(L) * a * b * 0.25f;
-  V2 = (pow2(L) * 4.0f + (L + a) * b) / pow3(L) * P * a * 0.25f;
-  Mmax = (pow2(L) * 4.0f - (L + a) * a) / pow3(L) * P * a * b * 0.25f;
-  Mneg = (L + a) / pow2(L) * P * a * b * 0.25f;
+Results solve(const Inputs& in) {
+  const auto [L, P, a] = in;
+  Results r;
+  r.b = L - a;
+  const float b = r.b;
+  r.R1 = (pow2(L) * 4.0f - (L + a) * a) / pow3(L) * P * b * 0.25f;
+  r.R2 = (pow2(L) * 2.0f + (L + a) * b) / pow3(L) * P * a * 0.5f;
+  r.R3 = (-P) * (L + a) / pow3(L) * a * b * 0.25f;
+  r.V2 = -((pow2(L) * 4.0f + (L + a) * b) / pow3(L) * P * a * 0.25f);
+  r.Mmax = (pow2(L) * 4.0f - (L + a) * a) / pow3(L) * P * a * b * 0.25f;
+  r.Mneg = -((L + a) / pow2(L) * P * a * b * 0.25f);
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items({"       Max Positive Moment = ", Mmax, "ft-kips"});
-  c.print_line(" ");
-  c.print_items(
-      {"       Negative Moment over R(2) support = ", -Mneg, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Reaction R(1) = ", R1, "kips = V(1)"});
-  c.print_items({"       Reaction R(2) = ", R2, "kips"});
-  c.print_items({"       Reaction R(3) = ", R3, "kips = V(3)"});
-  c.print_line(" ");
-  c.print_items(
-      {"       V(2) = Shear to the left from R(2) support = ", -V2, "kips"});
-  c.print_line(" ");
-  pause_for_return(c, "         press <RETURN> key to continue");
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "       Max Positive Moment = ", r.Mmax, "ft-kips");
+  out.print_line(" ");
+  out.value("Mneg", "       Negative Moment over R(2) support = ", r.Mneg,
+            "ft-kips");
+  out.print_line(" ");
+  out.value("R1", "       Reaction R(1) = ", r.R1, "kips = V(1)");
+  out.value("R2", "       Reaction R(2) = ", r.R2, "kips");
+  out.value("R3", "       Reaction R(3) = ", r.R3, "kips = V(3)");
+  out.print_line(" ");
+  out.value("V2", "       V(2) = Shear to the left from R(2) support = ", r.V2,
+            "kips");
+  out.print_line(" ");
+  out.pause("         press <RETURN> key to continue");
 }
 
 constexpr CaseDefinition girder31 = {
@@ -78,10 +90,12 @@ constexpr CaseDefinition girder31 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=16 P=8 a=8",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder31); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder31, argc, argv);
+}

@@ -7,13 +7,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs. ML and MR are positive when they hog the beam's ends.
-float L, w, ML, MR, X, E, I;
-// Results. xV is the vertex of the moment parabola; Kd and Pd are the factor
-// and the bracket of the deflection at X; hI is half the distance between
-// the inflection points, hI2 its square.
-float RL, RR, Vx, Mmax, xV, xMmax, Mx, Kd, Pd, hI2, hI, xI1, xI2, Dx;
-
 constexpr std::string_view title_block[] = {
     "           ----------------------------------------",
     "                   S I M P L E   B E A M ",
@@ -45,72 +38,90 @@ constexpr std::string_view scope_lines[] = {
     "-----------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+// ML and MR are positive when they hog the beam's ends.
+struct Inputs {
+  float L, w, ML, MR, X, E, I;
+};
+// xV is the vertex of the moment parabola; Kd and Pd are the factor and the
+// bracket of the deflection at X; hI is half the distance between the
+// inflection points, hI2 its square.
+struct Results {
+  float RL, RR, Vx, Mmax, xV, xMmax, Mx, Kd, Pd, hI2, hI, xI1, xI2, Dx;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("    ENTER Beam Length in feet  ");
+  in.L = c.ask_number("L", "    ENTER Beam Length in feet  ");
   c.attention_signal();
-  w = c.ask_number("    ENTER Uniformly distributed load 'w', kips/lin.ft ");
+  in.w = c.ask_number("w",
+                      "    ENTER Uniformly distributed load 'w', kips/lin.ft ");
   c.attention_signal();
-  ML = c.ask_number("    ENTER End Moment at LEFT  support 'ML' = ");
+  in.ML = c.ask_number("ML", "    ENTER End Moment at LEFT  support 'ML' = ");
   c.attention_signal();
-  MR = c.ask_number("    ENTER End Moment at RIGHT support 'MR' = ");
+  in.MR = c.ask_number("MR", "    ENTER End Moment at RIGHT support 'MR' = ");
   c.attention_signal();
-  X = c.ask_number("    ENTER Distance X from the LEFT support, ft ");
+  in.X = c.ask_number("X", "    ENTER Distance X from the LEFT support, ft ");
   c.attention_signal();
-  E = c.ask_number("    ENTER Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "    ENTER Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("    ENTER Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "    ENTER Moment of Inertia I, in^4 ");
   c.print_line("---------------------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  RL = w * L * 0.5f + (ML - MR) / L;
-  RR = w * L * 0.5f - (ML - MR) / L;
-  Vx = (L * 0.5f - X) * w + (ML - MR) / L;
-  Mmax = pow2(L) * w * 0.125f - (ML + MR) * 0.5f +
-         pow2(ML - MR) / (pow2(L) * w) * 0.5f;
-  xV = L * 0.5f + (ML - MR) / (L * w);
+Results solve(const Inputs& in) {
+  const auto [L, w, ML, MR, X, E, I] = in;
+  Results r;
+  r.RL = w * L * 0.5f + (ML - MR) / L;
+  r.RR = w * L * 0.5f - (ML - MR) / L;
+  r.Vx = (L * 0.5f - X) * w + (ML - MR) / L;
+  r.Mmax = pow2(L) * w * 0.125f - (ML + MR) * 0.5f +
+           pow2(ML - MR) / (pow2(L) * w) * 0.5f;
+  r.xV = L * 0.5f + (ML - MR) / (L * w);
   // The parabola's vertex can lie off the span when the end moments outweigh
   // the load's own; the largest moment on the beam is then at the nearer end.
-  xMmax = xV;
-  if (w > 0.0f && xV < 0.0f) {
-    Mmax = -ML;
-    xMmax = 0.0f;
-  } else if (w > 0.0f && xV > L) {
-    Mmax = -MR;
-    xMmax = L;
+  r.xMmax = r.xV;
+  if (w > 0.0f && r.xV < 0.0f) {
+    r.Mmax = -ML;
+    r.xMmax = 0.0f;
+  } else if (w > 0.0f && r.xV > L) {
+    r.Mmax = -MR;
+    r.xMmax = L;
   }
-  Mx = (L - X) * w * X * 0.5f + (ML - MR) * X / L - ML;
-  // 12^3 turns the cubic feet of Pd into cubic inches, 1000 kips into pounds.
-  Kd = pow3(12.0f) / (I * E * 24.0f) * w * X * 1000.0f;
-  Pd = pow3(X) -
-       (L * 2.0f - MR * 4.0f / (L * w) + ML * 4.0f / (L * w)) * pow2(X) +
-       ML * X / w * 12.0f - MR * L * 4.0f / w - ML * L * 8.0f / w + pow3(L);
-  hI2 = pow2(L) * 0.25f - (ML + MR) / w + pow2((ML - MR) / (L * w));
-  hI = std::sqrt(hI2);
-  xI1 = xV - hI;
-  xI2 = xV + hI;
-  Dx = Kd * Pd;
+  r.Mx = (L - X) * w * X * 0.5f + (ML - MR) * X / L - ML;
+  r.Kd = in3_per_ft3 / (I * E * 24.0f) * w * X * 1000.0f;
+  r.Pd = pow3(X) -
+         (L * 2.0f - MR * 4.0f / (L * w) + ML * 4.0f / (L * w)) * pow2(X) +
+         ML * X / w * 12.0f - MR * L * 4.0f / w - ML * L * 8.0f / w + pow3(L);
+  r.hI2 = pow2(L) * 0.25f - (ML + MR) / w + pow2((ML - MR) / (L * w));
+  r.hI = std::sqrt(r.hI2);
+  r.xI1 = r.xV - r.hI;
+  r.xI2 = r.xV + r.hI;
+  r.Dx = r.Kd * r.Pd;
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items({"       Max. Positive Moment = ", Mmax, "ft-kips"});
-  c.print_items({"       occurs ", xMmax, "feet from LEFT support"});
-  c.print_line(" ");
-  c.print_items({"       Reaction LEFT  = ", RL, "kips"});
-  c.print_items({"       Reaction RIGHT = ", RR, "kips"});
-  c.print_line(" ");
-  c.print_items({"       Moment at distance X = ", Mx, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Shear at distance X = ", Vx, "kips"});
-  c.print_line(" ");
-  c.print_items({"       Deflection at distance X = ", Dx, "inches"});
-  c.print_line(" ");
-  c.print_items(
-      {"       First  Inflection Point is ", xI1, "feet from left support"});
-  c.print_items(
-      {"       Second Inflection Point is ", xI2, "feet from left support"});
-  c.print_line(" ");
-  pause_for_return(c, "       Press <RETURN> key to continue ");
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "       Max. Positive Moment = ", r.Mmax, "ft-kips");
+  out.value("xMmax", "       occurs ", r.xMmax, "feet from LEFT support");
+  out.print_line(" ");
+  out.value("RL", "       Reaction LEFT  = ", r.RL, "kips");
+  out.value("RR", "       Reaction RIGHT = ", r.RR, "kips");
+  out.print_line(" ");
+  out.value("Mx", "       Moment at distance X = ", r.Mx, "ft-kips");
+  out.print_line(" ");
+  out.value("Vx", "       Shear at distance X = ", r.Vx, "kips");
+  out.print_line(" ");
+  out.value("Dx", "       Deflection at distance X = ", r.Dx, "inches");
+  out.print_line(" ");
+  out.value("xI1", "       First  Inflection Point is ", r.xI1,
+            "feet from left support");
+  out.value("xI2", "       Second Inflection Point is ", r.xI2,
+            "feet from left support");
+  out.print_line(" ");
+  out.pause("       Press <RETURN> key to continue ");
 }
 
 constexpr CaseDefinition girder32 = {
@@ -119,10 +130,12 @@ constexpr CaseDefinition girder32 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=20 w=2 ML=40 MR=20 X=5 E=29000000 I=1000",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder32); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder32, argc, argv);
+}

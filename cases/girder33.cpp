@@ -5,13 +5,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs. ML and MR are positive when they hog the beam's ends.
-float L, P, ML, MR, X, E, I;
-// Results. Mx1 and Dx1 hold left of the load, Mx2 right of it. Kd and Pd
-// are the factor and the bracket of the deflection at X; Cm = Sm * Fm is the
-// end moments' share of the bracket.
-float RL, RR, Mmax, Mx1, Mx2, Kd, Sm, Fm, Cm, Pd, Dx1;
-
 constexpr std::string_view title_block[] = {
     "  ------------------------------------------------------",
     "                S I M P L E   B E A M ",
@@ -44,49 +37,66 @@ constexpr std::string_view scope_lines[] = {
     "  ----------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+// ML and MR are positive when they hog the beam's ends.
+struct Inputs {
+  float L, P, ML, MR, X, E, I;
+};
+// Mx1 and Dx1 hold left of the load, Mx2 right of it. Kd and Pd are the
+// factor and the bracket of the deflection at X; Cm = Sm * Fm is the end
+// moments' share of the bracket.
+struct Results {
+  float RL, RR, Mmax, Mx1, Mx2, Kd, Sm, Fm, Cm, Pd, Dx1;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("          Beam Length in feet  ");
+  in.L = c.ask_number("L", "          Beam Length in feet  ");
   c.attention_signal();
-  P = c.ask_number("          Concentrated Load 'P', kips");
+  in.P = c.ask_number("P", "          Concentrated Load 'P', kips");
   c.attention_signal();
-  ML = c.ask_number("          End Moment at Left  Support ");
+  in.ML = c.ask_number("ML", "          End Moment at Left  Support ");
   c.attention_signal();
-  MR = c.ask_number("          End Moment at Right Support ");
+  in.MR = c.ask_number("MR", "          End Moment at Right Support ");
   c.attention_signal();
-  X = c.ask_number("          Distance X from the LEFT support, ft ");
+  in.X = c.ask_number("X", "          Distance X from the LEFT support, ft ");
   c.attention_signal();
-  E = c.ask_number("          Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "          Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("          Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "          Moment of Inertia I, in^4 ");
   c.print_line("        ----------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  RL = P * 0.5f + (ML - MR) / L;
-  RR = P * 0.5f - (ML - MR) / L;
-  Mmax = P * L * 0.25f - (ML + MR) * 0.5f;
-  Mx1 = (P * 0.5f + (ML - MR) / L) * X - ML;
-  Mx2 = (L - X) * P * 0.5f + (ML - MR) * X / L - ML;
-  // 12^3 turns X * Pd from cubic feet into cubic inches; 1000 kips into pounds.
-  Kd = pow3(12.0f) / (I * E * 48.0f) * P * X * 1000.0f;
-  Sm = (L * 2.0f - X) * ML + (L + X) * MR;
-  Fm = (L - X) * 8.0f / (L * P);
-  Cm = Sm * Fm;
-  Pd = pow2(L) * 3.0f - pow2(X) * 4.0f - Cm;
-  Dx1 = Kd * Pd;
+Results solve(const Inputs& in) {
+  const auto [L, P, ML, MR, X, E, I] = in;
+  Results r;
+  r.RL = P * 0.5f + (ML - MR) / L;
+  r.RR = P * 0.5f - (ML - MR) / L;
+  r.Mmax = P * L * 0.25f - (ML + MR) * 0.5f;
+  r.Mx1 = (P * 0.5f + (ML - MR) / L) * X - ML;
+  r.Mx2 = (L - X) * P * 0.5f + (ML - MR) * X / L - ML;
+  r.Kd = in3_per_ft3 / (I * E * 48.0f) * P * X * 1000.0f;
+  r.Sm = (L * 2.0f - X) * ML + (L + X) * MR;
+  r.Fm = (L - X) * 8.0f / (L * P);
+  r.Cm = r.Sm * r.Fm;
+  r.Pd = pow2(L) * 3.0f - pow2(X) * 4.0f - r.Cm;
+  r.Dx1 = r.Kd * r.Pd;
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items({"         Max. Positive Moment = ", Mmax, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"         Reaction LEFT  = ", RL, "kips"});
-  c.print_items({"         Reaction RIGHT = ", RR, "kips"});
-  c.print_line(" ");
-  c.print_items({"         Moment at X = ", Mx1, "ft-kips when x < L/2"});
-  c.print_items({"         Moment at X = ", Mx2, "ft-kips when x > L/2"});
-  c.print_line(" ");
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "         Max. Positive Moment = ", r.Mmax, "ft-kips");
+  out.print_line(" ");
+  out.value("RL", "         Reaction LEFT  = ", r.RL, "kips");
+  out.value("RR", "         Reaction RIGHT = ", r.RR, "kips");
+  out.print_line(" ");
+  out.value("Mx1", "         Moment at X = ", r.Mx1, "ft-kips when x < L/2");
+  out.value("Mx2", "         Moment at X = ", r.Mx2, "ft-kips when x > L/2");
+  out.print_line(" ");
   // Only the left-half form is given; its unit text says where it holds.
-  c.print_items({"         Deflection at X = ", Dx1, "inches when x < L/2"});
+  out.value("Dx1", "         Deflection at X = ", r.Dx1, "inches when x < L/2");
 }
 
 constexpr CaseDefinition girder33 = {
@@ -95,10 +105,12 @@ constexpr CaseDefinition girder33 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=24 P=12 ML=30 MR=18 X=6 E=29000000 I=800",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder33); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder33, argc, argv);
+}
