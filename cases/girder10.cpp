@@ -5,11 +5,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs.
-float L, P, a, b, X;
-// Results.
-float RL, RR, Vx, M1, M2, Mx1, Mx2;
-
 constexpr std::string_view title_block[] = {
     "          -------------------------------------",
     "                S I M P L E   B E A M ",
@@ -40,54 +35,68 @@ constexpr std::string_view scope_lines[] = {
     "  ----------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+struct Inputs {
+  float L, P, a, b, X;
+};
+struct Results {
+  float RL, RR, Vx, M1, M2, Mx1, Mx2;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("          Beam Length in feet  ");
+  in.L = c.ask_number("L", "          Beam Length in feet  ");
   c.attention_signal();
-  P = c.ask_number("          Concentrated Load 'P', kips");
+  in.P = c.ask_number("P", "          Concentrated Load 'P', kips");
   c.attention_signal();
   for (;;) {
-    a = c.ask_number("          Distance 'a' in feet ");
+    in.a = c.ask_number("a", "          Distance 'a' in feet ");
     c.attention_signal();
-    b = c.ask_number("          Distance 'b' in feet ");
+    in.b = c.ask_number("b", "          Distance 'b' in feet ");
     // A sum equal to L on paper may round above it in float: that passes.
-    if (!sum_exceeds(a, b, L)) break;
-    c.print_line(
+    if (!sum_exceeds(in.a, in.b, in.L)) break;
+    c.refuse(
         " The sum of 'a' and 'b' is greater than 'L'. Please start over again !!!");
   }
   c.attention_signal();
   c.print_line(" ");
-  X = c.ask_number("          Distance X from the LEFT support, ft ");
+  in.X = c.ask_number("X", "          Distance X from the LEFT support, ft ");
   c.attention_signal();
   c.print_line(" ");
   c.print_line("        ----------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  RL = (L - a + b) * P / L;
-  RR = (L - b + a) * P / L;
-  Vx = (b - a) * P / L;
-  M1 = RL * a;
-  M2 = RR * b;
-  Mx1 = RL * X;
-  Mx2 = RL * X - (X - a) * P;
+Results solve(const Inputs& in) {
+  const auto [L, P, a, b, X] = in;
+  Results r;
+  r.RL = (L - a + b) * P / L;
+  r.RR = (L - b + a) * P / L;
+  r.Vx = (b - a) * P / L;
+  r.M1 = r.RL * a;
+  r.M2 = r.RR * b;
+  r.Mx1 = r.RL * X;
+  r.Mx2 = r.RL * X - (X - a) * P;
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items(
-      {"         Max. Moment at P(L) = ", M1, "ft-kips (max. when a > b)"});
-  c.print_items(
-      {"         Max. Moment at P(R) = ", M2, "ft-kips (max. when a < b)"});
-  c.print_line(" ");
-  c.print_items({"         Reaction LEFT  = ", RL, "kips"});
-  c.print_items({"         Reaction RIGHT = ", RR, "kips"});
-  c.print_line(" ");
-  c.print_items(
-      {"         Moment at distance X = ", Mx1, "ft-kips when x < a)"});
-  c.print_items(
-      {"         Moment at distance X = ", Mx2, "ft-kips when x>a & <(L-b)"});
-  c.print_line(" ");
-  c.print_items(
-      {"         Shear at distance X = ", Vx, "kips when x>a & <(L-b)"});
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("M1", "         Max. Moment at P(L) = ", r.M1,
+            "ft-kips (max. when a > b)");
+  out.value("M2", "         Max. Moment at P(R) = ", r.M2,
+            "ft-kips (max. when a < b)");
+  out.print_line(" ");
+  out.value("RL", "         Reaction LEFT  = ", r.RL, "kips");
+  out.value("RR", "         Reaction RIGHT = ", r.RR, "kips");
+  out.print_line(" ");
+  out.value("Mx1", "         Moment at distance X = ", r.Mx1,
+            "ft-kips when x < a)");
+  out.value("Mx2", "         Moment at distance X = ", r.Mx2,
+            "ft-kips when x>a & <(L-b)");
+  out.print_line(" ");
+  out.value("Vx", "         Shear at distance X = ", r.Vx,
+            "kips when x>a & <(L-b)");
 }
 
 constexpr CaseDefinition girder10 = {
@@ -96,10 +105,12 @@ constexpr CaseDefinition girder10 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=10 P=10 a=3 b=4 X=2",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder10); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder10, argc, argv);
+}

@@ -5,11 +5,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs.
-float L, w, X, E, I;
-// Results.
-float W, Mmax, xMmax, RL, RR, Vx, Mx, Dmax, xDmax, Dx;
-
 constexpr std::string_view title_block[] = {
     "            -------------------------------------",
     "                  S I M P L E   B E A M ",
@@ -41,52 +36,69 @@ constexpr std::string_view scope_lines[] = {
     " --------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+struct Inputs {
+  float L, w, X, E, I;
+};
+struct Results {
+  float W, Mmax, xMmax, RL, RR, Vx, Mx, Dmax, xDmax, Dx;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("        ENTER Beam Length in feet  ");
+  in.L = c.ask_number("L", "        ENTER Beam Length in feet  ");
   c.attention_signal();
-  w = c.ask_number("        ENTER max 'w' load at right support, kips/lin.ft ");
+  in.w = c.ask_number(
+      "w", "        ENTER max 'w' load at right support, kips/lin.ft ");
   c.attention_signal();
   c.print_line(" ");
-  X = c.ask_number("        ENTER Distance X from the LEFT support, ft ");
+  in.X =
+      c.ask_number("X", "        ENTER Distance X from the LEFT support, ft ");
   c.attention_signal();
   c.print_line(" ");
-  E = c.ask_number("        ENTER Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "        ENTER Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("        ENTER Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "        ENTER Moment of Inertia I, in^4 ");
   c.print_line("      ----------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  // Every formula after the first works with the total load W. 12^3 turns
-  // cubic feet into cubic inches and 1000 kips into pounds; 13.04 holds the
-  // deflection coefficient 0.01304 times 1000.
-  W = L * w * 0.5f;
-  Mmax = W * L * 0.1283f;
-  xMmax = L * 0.5774f;
-  RL = W / 3.0f;
-  RR = W * 2.0f / 3.0f;
-  Vx = W / 3.0f - pow2(X) / pow2(L) * W;
-  Mx = (pow2(L) - pow2(X)) / (pow2(L) * 3.0f) * W * X;
-  Dmax = pow3(12.0f) * pow3(L) / (I * E) * W * 13.04f;
-  xDmax = L * 0.5193f;
-  Dx = pow3(12.0f) *
-       (pow4(X) * 3.0f - pow2(L) * pow2(X) * 10.0f + pow4(L) * 7.0f) /
-       (pow2(L) * I * E * 180.0f) * W * X * 1000.0f;
+Results solve(const Inputs& in) {
+  const auto [L, w, X, E, I] = in;
+  Results r;
+  // Every formula after the first works with the total load W; 13.04 holds
+  // the deflection coefficient 0.01304 times 1000.
+  r.W = L * w * 0.5f;
+  const float W = r.W;
+  r.Mmax = W * L * 0.1283f;
+  r.xMmax = L * 0.5774f;
+  r.RL = W / 3.0f;
+  r.RR = W * 2.0f / 3.0f;
+  r.Vx = W / 3.0f - pow2(X) / pow2(L) * W;
+  r.Mx = (pow2(L) - pow2(X)) / (pow2(L) * 3.0f) * W * X;
+  r.Dmax = in3_per_ft3 * pow3(L) / (I * E) * W * 13.04f;
+  r.xDmax = L * 0.5193f;
+  r.Dx = in3_per_ft3 *
+         (pow4(X) * 3.0f - pow2(L) * pow2(X) * 10.0f + pow4(L) * 7.0f) /
+         (pow2(L) * I * E * 180.0f) * W * X * 1000.0f;
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items({"       Max. Positive Moment = ", Mmax, "ft-kips"});
-  c.print_items({"       max M(+) is ", xMmax, "feet from LEFT support"});
-  c.print_line(" ");
-  c.print_items({"       Reaction LEFT  = ", RL, "kips"});
-  c.print_items({"       Reaction RIGHT = ", RR, "kips"});
-  c.print_line(" ");
-  c.print_items({"       Maximum Deflection = ", Dmax, "inches"});
-  c.print_items({"       max Deflection is ", xDmax, "feet from LEFT support"});
-  c.print_line(" ");
-  c.print_items({"       Moment at distance X = ", Mx, "ft-kips"});
-  c.print_items({"       Shear at distance X = ", Vx, "kips"});
-  c.print_items({"       Deflection at distance X = ", Dx, "inches"});
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "       Max. Positive Moment = ", r.Mmax, "ft-kips");
+  out.value("xMmax", "       max M(+) is ", r.xMmax, "feet from LEFT support");
+  out.print_line(" ");
+  out.value("RL", "       Reaction LEFT  = ", r.RL, "kips");
+  out.value("RR", "       Reaction RIGHT = ", r.RR, "kips");
+  out.print_line(" ");
+  out.value("Dmax", "       Maximum Deflection = ", r.Dmax, "inches");
+  out.value("xDmax", "       max Deflection is ", r.xDmax,
+            "feet from LEFT support");
+  out.print_line(" ");
+  out.value("Mx", "       Moment at distance X = ", r.Mx, "ft-kips");
+  out.value("Vx", "       Shear at distance X = ", r.Vx, "kips");
+  out.value("Dx", "       Deflection at distance X = ", r.Dx, "inches");
 }
 
 constexpr CaseDefinition girder2 = {
@@ -95,10 +107,12 @@ constexpr CaseDefinition girder2 = {
     .diagram = diagram,
     .signal_before_title_pause = false,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=20 w=2 X=5 E=29000000 I=1000",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder2); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder2, argc, argv);
+}

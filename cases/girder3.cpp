@@ -5,11 +5,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs.
-float L, w, X, E, I;
-// Results.
-float W, Mmax, RL, Vx, Mx, Dmax, Dx;
-
 constexpr std::string_view title_block[] = {
     "       --------------------------------------",
     "             S I M P L E   B E A M ",
@@ -40,48 +35,63 @@ constexpr std::string_view scope_lines[] = {
     " -----------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+struct Inputs {
+  float L, w, X, E, I;
+};
+struct Results {
+  float W, Mmax, RL, Vx, Mx, Dmax, Dx;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("       Beam Length in feet  ");
+  in.L = c.ask_number("L", "       Beam Length in feet  ");
   c.attention_signal();
-  w = c.ask_number("       Max 'w' load at center of beam, kips/lin.ft ");
+  in.w =
+      c.ask_number("w", "       Max 'w' load at center of beam, kips/lin.ft ");
   c.attention_signal();
   c.print_line(" ");
-  X = c.ask_number("       Distance X from the LEFT support, ft ");
+  in.X = c.ask_number("X", "       Distance X from the LEFT support, ft ");
   c.attention_signal();
   c.print_line(" ");
-  E = c.ask_number("       Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "       Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("       Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "       Moment of Inertia I, in^4 ");
   c.print_line("----------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
+Results solve(const Inputs& in) {
+  const auto [L, w, X, E, I] = in;
   // The left-half formulas hold up to the centre; the right half mirrors them.
   const bool right_half = L * 0.5f < X && X <= L;
   const float Xm = right_half ? L - X : X;
 
-  // 12^3 turns cubic feet into cubic inches and 1000 kips into pounds.
-  W = L * w * 0.5f;
-  Mmax = W * L / 6.0f;
-  RL = W * 0.5f;
-  Vx = (pow2(L) - pow2(Xm) * 4.0f) / pow2(L) * W * 0.5f;
-  if (right_half) Vx = -Vx;  // the mirrored shear changes sign
-  Mx = (0.5f - pow2(Xm) * 2.0f / (pow2(L) * 3.0f)) * W * Xm;
-  Dmax = pow3(12.0f) * pow3(L) / (I * E * 60.0f) * W * 1000.0f;
-  Dx = pow3(12.0f) * pow2(pow2(L) * 5.0f - pow2(Xm) * 4.0f) /
-       (pow2(L) * I * E * 480.0f) * W * Xm * 1000.0f;
+  Results r;
+  r.W = L * w * 0.5f;
+  const float W = r.W;
+  r.Mmax = W * L / 6.0f;
+  r.RL = W * 0.5f;
+  r.Vx = (pow2(L) - pow2(Xm) * 4.0f) / pow2(L) * W * 0.5f;
+  if (right_half) r.Vx = -r.Vx;  // the mirrored shear changes sign
+  r.Mx = (0.5f - pow2(Xm) * 2.0f / (pow2(L) * 3.0f)) * W * Xm;
+  r.Dmax = in3_per_ft3 * pow3(L) / (I * E * 60.0f) * W * 1000.0f;
+  r.Dx = in3_per_ft3 * pow2(pow2(L) * 5.0f - pow2(Xm) * 4.0f) /
+         (pow2(L) * I * E * 480.0f) * W * Xm * 1000.0f;
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items({"       Max. Positive Moment = ", Mmax, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"       Reactions LEFT and RIGHT  = ", RL, "kips"});
-  c.print_line(" ");
-  c.print_items({"       Maximum Deflection = ", Dmax, "inches"});
-  c.print_line(" ");
-  c.print_items({"       Moment at distance X = ", Mx, "ft-kips"});
-  c.print_items({"       Shear at distance X = ", Vx, "kips"});
-  c.print_items({"       Deflection at distance X = ", Dx, "inches"});
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "       Max. Positive Moment = ", r.Mmax, "ft-kips");
+  out.print_line(" ");
+  out.value("RL", "       Reactions LEFT and RIGHT  = ", r.RL, "kips");
+  out.print_line(" ");
+  out.value("Dmax", "       Maximum Deflection = ", r.Dmax, "inches");
+  out.print_line(" ");
+  out.value("Mx", "       Moment at distance X = ", r.Mx, "ft-kips");
+  out.value("Vx", "       Shear at distance X = ", r.Vx, "kips");
+  out.value("Dx", "       Deflection at distance X = ", r.Dx, "inches");
 }
 
 constexpr CaseDefinition girder3 = {
@@ -90,10 +100,12 @@ constexpr CaseDefinition girder3 = {
     .diagram = diagram,
     .signal_before_title_pause = false,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=20 w=2 X=5 E=29000000 I=1000",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder3); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder3, argc, argv);
+}

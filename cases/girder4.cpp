@@ -5,11 +5,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs.
-float L, a, b, w, X;
-// Results.
-float c, RL, RR, Va, Vb, Vx, Ma, Mb, Mc, Mx, Mmax, xMmax;
-
 constexpr std::string_view title_block[] = {
     "          -------------------------------------",
     "                 S I M P L E   B E A M ",
@@ -40,59 +35,75 @@ constexpr std::string_view scope_lines[] = {
     "  -----------------------------------------------------",
 };
 
-void dialogue(Console& con) {
+struct Inputs {
+  float L, a, b, w, X;
+};
+struct Results {
+  float c, RL, RR, Va, Vb, Vx, Ma, Mb, Mc, Mx, Mmax, xMmax;
+};
+
+Inputs dialogue(Asker& con) {
+  Inputs in;
   con.attention_signal();
-  L = con.ask_number("        Beam Length in feet  ");
+  in.L = con.ask_number("L", "        Beam Length in feet  ");
   con.attention_signal();
-  a = con.ask_number("        Distance 'a', feet");
+  in.a = con.ask_number("a", "        Distance 'a', feet");
   con.attention_signal();
-  b = con.ask_number("        Distance 'b', feet");
-  c = L - b - a;
-  con.print_items({"        Distance 'c'= ", c, "feet"});
+  in.b = con.ask_number("b", "        Distance 'b', feet");
+  con.print_items({"        Distance 'c'= ", in.L - in.b - in.a, "feet"});
   con.attention_signal();
-  w = con.ask_number("        Uniformly distributed load, kips/lin.ft ");
+  in.w =
+      con.ask_number("w", "        Uniformly distributed load, kips/lin.ft ");
   con.attention_signal();
   con.print_line(" ");
-  X = con.ask_number("        Distance X from the LEFT support, ft ");
+  in.X = con.ask_number("X", "        Distance X from the LEFT support, ft ");
   con.attention_signal();
   con.print_line("     --------------------------------------------------");
+  return in;
 }
 
-void results(Console& con) {
-  RL = (c * 2.0f + b) * w * b / L * 0.5f;
-  RR = (a * 2.0f + b) * w * b / L * 0.5f;
-  Va = RL;
-  Vb = RL - (X - a) * w;
-  Ma = RL * X;
-  Mb = RL * X - pow2(X - a) * w * 0.5f;
-  Mc = (L - X) * RR;
+Results solve(const Inputs& in) {
+  const auto [L, a, b, w, X] = in;
+  Results r;
+  r.c = L - b - a;
+  const float c = r.c;
+  r.RL = (c * 2.0f + b) * w * b / L * 0.5f;
+  r.RR = (a * 2.0f + b) * w * b / L * 0.5f;
+  r.Va = r.RL;
+  r.Vb = r.RL - (X - a) * w;
+  r.Ma = r.RL * X;
+  r.Mb = r.RL * X - pow2(X - a) * w * 0.5f;
+  r.Mc = (L - X) * r.RR;
   // The stretch that holds X, its ends included, gives the shear and moment.
   if (X > L) {  // past the right support nothing acts on the beam
-    Vx = 0.0f;
-    Mx = 0.0f;
+    r.Vx = 0.0f;
+    r.Mx = 0.0f;
   } else if (X <= a) {
-    Vx = Va;
-    Mx = Ma;
+    r.Vx = r.Va;
+    r.Mx = r.Ma;
   } else if (X < a + b) {
-    Vx = Vb;
-    Mx = Mb;
+    r.Vx = r.Vb;
+    r.Mx = r.Mb;
   } else {
-    Vx = -RR;
-    Mx = Mc;
+    r.Vx = -r.RR;
+    r.Mx = r.Mc;
   }
-  Mmax = (RL / w * 0.5f + a) * RL;
-  xMmax = RL / w + a;
+  r.Mmax = (r.RL / w * 0.5f + a) * r.RL;
+  r.xMmax = r.RL / w + a;
+  return r;
+}
 
-  con.print_line(" ");
-  con.print_items({"        Max. Positive Moment = ", Mmax, "ft-kips"});
-  con.print_items({"        max.Moment is", xMmax, "ft from LEFT support"});
-  con.print_line(" ");
-  con.print_items({"        Reaction LEFT  = ", RL, "kips"});
-  con.print_items({"        Reaction RIGHT = ", RR, "kips"});
-  con.print_line(" ");
-  con.print_items({"        Moment at distance X = ", Mx, "ft-kips"});
-  con.print_line(" ");
-  con.print_items({"        Shear at distance X = ", Vx, "kips"});
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "        Max. Positive Moment = ", r.Mmax, "ft-kips");
+  out.value("xMmax", "        max.Moment is", r.xMmax, "ft from LEFT support");
+  out.print_line(" ");
+  out.value("RL", "        Reaction LEFT  = ", r.RL, "kips");
+  out.value("RR", "        Reaction RIGHT = ", r.RR, "kips");
+  out.print_line(" ");
+  out.value("Mx", "        Moment at distance X = ", r.Mx, "ft-kips");
+  out.print_line(" ");
+  out.value("Vx", "        Shear at distance X = ", r.Vx, "kips");
 }
 
 constexpr CaseDefinition girder4 = {
@@ -101,10 +112,12 @@ constexpr CaseDefinition girder4 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=20 a=4 b=8 w=2 X=6",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder4); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder4, argc, argv);
+}

@@ -5,11 +5,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs.
-float L, a, w, X, E, I;
-// Results.
-float RL, RR, Va, Vx, Mmax, xMmax, Ma, Mb, Mx, Da, Db, Dx;
-
 constexpr std::string_view title_block[] = {
     "          -------------------------------------",
     "                S I M P L E   B E A M ",
@@ -40,60 +35,74 @@ constexpr std::string_view scope_lines[] = {
     "   ----------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+struct Inputs {
+  float L, a, w, X, E, I;
+};
+struct Results {
+  float RL, RR, Va, Vx, Mmax, xMmax, Ma, Mb, Mx, Da, Db, Dx;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("         Beam Length in feet  ");
+  in.L = c.ask_number("L", "         Beam Length in feet  ");
   c.attention_signal();
-  a = c.ask_number("         Distance 'a', feet");
+  in.a = c.ask_number("a", "         Distance 'a', feet");
   c.attention_signal();
-  w = c.ask_number("         Uniformly distributed load 'w', kips/lin.ft ");
+  in.w = c.ask_number("w",
+                      "         Uniformly distributed load 'w', kips/lin.ft ");
   c.attention_signal();
   c.print_line(" ");
-  X = c.ask_number("         Distance X from the LEFT support, ft ");
+  in.X = c.ask_number("X", "         Distance X from the LEFT support, ft ");
   c.attention_signal();
   c.print_line(" ");
-  E = c.ask_number("         Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "         Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("         Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "         Moment of Inertia I, in^4 ");
   c.print_line("   -------------------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
+Results solve(const Inputs& in) {
+  const auto [L, a, w, X, E, I] = in;
   // The loaded stretch's formulas hold for X up to a, its end included.
   const bool loaded = X <= a;
 
-  RL = (L * 2.0f - a) * w * a / L * 0.5f;
-  RR = pow2(a) * w / L * 0.5f;
-  Va = RL - w * X;
-  Vx = loaded ? Va : -RR;
-  pause_for_return(c, "         press <RETURN> key to continue");
-  Mmax = pow2(RL) / w * 0.5f;
-  xMmax = RL / w;
-  Ma = RL * X - pow2(X) * w * 0.5f;
-  Mb = (L - X) * RR;
-  Mx = loaded ? Ma : Mb;
-  // 12^3 turns cubic feet into cubic inches and 1000 kips into pounds.
-  Da = pow3(12.0f) *
-       (pow2(a) * pow2(L * 2.0f - a) - pow2(X) * (L * 2.0f - a) * a * 2.0f +
-        pow3(X) * L) /
-       (L * I * E * 24.0f) * w * X * 1000.0f;
-  Db = pow3(12.0f) * pow2(a) * (L - X) *
-       (X * L * 4.0f - pow2(X) * 2.0f - pow2(a)) / (L * I * E * 24.0f) * w *
-       1000.0f;
-  Dx = loaded ? Da : Db;
+  Results r;
+  r.RL = (L * 2.0f - a) * w * a / L * 0.5f;
+  r.RR = pow2(a) * w / L * 0.5f;
+  r.Va = r.RL - w * X;
+  r.Vx = loaded ? r.Va : -r.RR;
+  r.Mmax = pow2(r.RL) / w * 0.5f;
+  r.xMmax = r.RL / w;
+  r.Ma = r.RL * X - pow2(X) * w * 0.5f;
+  r.Mb = (L - X) * r.RR;
+  r.Mx = loaded ? r.Ma : r.Mb;
+  r.Da = in3_per_ft3 *
+         (pow2(a) * pow2(L * 2.0f - a) - pow2(X) * (L * 2.0f - a) * a * 2.0f +
+          pow3(X) * L) /
+         (L * I * E * 24.0f) * w * X * 1000.0f;
+  r.Db = in3_per_ft3 * pow2(a) * (L - X) *
+         (X * L * 4.0f - pow2(X) * 2.0f - pow2(a)) / (L * I * E * 24.0f) * w *
+         1000.0f;
+  r.Dx = loaded ? r.Da : r.Db;
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items({"         Max. Positive Moment = ", Mmax, "ft-kips"});
-  c.print_items({"         Max.Moment is", xMmax, "ft from LEFT support"});
-  c.print_line(" ");
-  c.print_items({"         Reaction LEFT  = ", RL, "kips"});
-  c.print_items({"         Reaction RIGHT = ", RR, "kips"});
-  c.print_line(" ");
-  c.print_items({"         Moment at distance X = ", Mx, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"         Shear at distance X = ", Vx, "kips"});
-  c.print_line(" ");
-  c.print_items({"         Deflection at distance X = ", Dx, "inches"});
+void report(Reporter& out, const Results& r) {
+  out.pause("         press <RETURN> key to continue");
+  out.print_line(" ");
+  out.value("Mmax", "         Max. Positive Moment = ", r.Mmax, "ft-kips");
+  out.value("xMmax", "         Max.Moment is", r.xMmax, "ft from LEFT support");
+  out.print_line(" ");
+  out.value("RL", "         Reaction LEFT  = ", r.RL, "kips");
+  out.value("RR", "         Reaction RIGHT = ", r.RR, "kips");
+  out.print_line(" ");
+  out.value("Mx", "         Moment at distance X = ", r.Mx, "ft-kips");
+  out.print_line(" ");
+  out.value("Vx", "         Shear at distance X = ", r.Vx, "kips");
+  out.print_line(" ");
+  out.value("Dx", "         Deflection at distance X = ", r.Dx, "inches");
 }
 
 constexpr CaseDefinition girder5 = {
@@ -102,10 +111,12 @@ constexpr CaseDefinition girder5 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=20 a=8 w=2 X=5 E=29000000 I=1000",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder5); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder5, argc, argv);
+}

@@ -5,11 +5,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs.
-float L, P, X, E, I;
-// Results.
-float RL, Mmax, Mx, Dmax, Dx, Vx;
-
 constexpr std::string_view title_block[] = {
     "          -------------------------------------",
     "                S I M P L E   B E A M ",
@@ -41,49 +36,62 @@ constexpr std::string_view scope_lines[] = {
     "  ----------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+struct Inputs {
+  float L, P, X, E, I;
+};
+struct Results {
+  float RL, Mmax, Mx, Dmax, Dx, Vx;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("          Beam Length in feet  ");
+  in.L = c.ask_number("L", "          Beam Length in feet  ");
   c.attention_signal();
-  P = c.ask_number("          Concentrated Load 'P', kips");
+  in.P = c.ask_number("P", "          Concentrated Load 'P', kips");
   c.attention_signal();
   c.print_line(" ");
-  X = c.ask_number("          Distance X from the LEFT support, ft ");
+  in.X = c.ask_number("X", "          Distance X from the LEFT support, ft ");
   c.attention_signal();
   c.print_line(" ");
-  E = c.ask_number("          Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "          Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("          Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "          Moment of Inertia I, in^4 ");
   c.print_line("        ----------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
+Results solve(const Inputs& in) {
+  const auto [L, P, X, E, I] = in;
   // The left-half formulas hold up to the load; on the right half the beam
   // mirrors them, so they are taken at L - X and the shear changes sign.
   const bool right_half = X > L * 0.5f && X <= L;
   const float Xm = right_half ? L - X : X;
 
-  // 12^3 turns feet into inches and 1000 kips into pounds.
-  RL = P * 0.5f;
-  Mmax = P * L * 0.25f;
-  Mx = P * Xm * 0.5f;
-  Dmax = pow3(12.0f) * pow3(L) / (I * E * 48.0f) * P * 1000.0f;
-  Dx = pow3(12.0f) * (pow2(L) * 3.0f - pow2(Xm) * 4.0f) / (I * E * 48.0f) * P *
-       Xm * 1000.0f;
-  Vx = right_half ? -(P * 0.5f) : P * 0.5f;
+  Results r;
+  r.RL = P * 0.5f;
+  r.Mmax = P * L * 0.25f;
+  r.Mx = P * Xm * 0.5f;
+  r.Dmax = in3_per_ft3 * pow3(L) / (I * E * 48.0f) * P * 1000.0f;
+  r.Dx = in3_per_ft3 * (pow2(L) * 3.0f - pow2(Xm) * 4.0f) / (I * E * 48.0f) *
+         P * Xm * 1000.0f;
+  r.Vx = right_half ? -(P * 0.5f) : P * 0.5f;
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items({"         Max. Positive Moment = ", Mmax, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"         Reaction LEFT and RIGHT = ", RL, "kips"});
-  c.print_line(" ");
-  c.print_items({"         Maximum Deflection = ", Dmax, "inches"});
-  c.print_line(" ");
-  c.print_items({"         Moment at distance X = ", Mx, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"         Shear at distance X = ", Vx, "kips"});
-  c.print_line(" ");
-  c.print_items({"         Deflection at distance X = ", Dx, "inches"});
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "         Max. Positive Moment = ", r.Mmax, "ft-kips");
+  out.print_line(" ");
+  out.value("RL", "         Reaction LEFT and RIGHT = ", r.RL, "kips");
+  out.print_line(" ");
+  out.value("Dmax", "         Maximum Deflection = ", r.Dmax, "inches");
+  out.print_line(" ");
+  out.value("Mx", "         Moment at distance X = ", r.Mx, "ft-kips");
+  out.print_line(" ");
+  out.value("Vx", "         Shear at distance X = ", r.Vx, "kips");
+  out.print_line(" ");
+  out.value("Dx", "         Deflection at distance X = ", r.Dx, "inches");
 }
 
 constexpr CaseDefinition girder7 = {
@@ -92,10 +100,12 @@ constexpr CaseDefinition girder7 = {
     .diagram = diagram,
     .signal_before_title_pause = false,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=10 P=10 X=2 E=29000 I=100",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder7); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder7, argc, argv);
+}

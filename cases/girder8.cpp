@@ -7,11 +7,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs.
-float L, P, a, X, E, I;
-// Results.
-float b, RL, RR, Mmax, Mx, Dmax, Da, Dx, xDmax;
-
 constexpr std::string_view title_block[] = {
     "          -------------------------------------",
     "                S I M P L E   B E A M ",
@@ -42,56 +37,69 @@ constexpr std::string_view scope_lines[] = {
     "  ----------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+struct Inputs {
+  float L, P, a, X, E, I;
+};
+struct Results {
+  float b, RL, RR, Mmax, Mx, Dmax, Da, Dx, xDmax;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("          Beam Length in feet  ");
+  in.L = c.ask_number("L", "          Beam Length in feet  ");
   c.attention_signal();
-  P = c.ask_number("          Concentrated Load 'P', kips");
+  in.P = c.ask_number("P", "          Concentrated Load 'P', kips");
   c.attention_signal();
-  a = c.ask_number("          Distance 'a' in feet ");
-  b = L - a;
-  c.print_items({"          Distance 'b' = ", b, "feet"});
+  in.a = c.ask_number("a", "          Distance 'a' in feet ");
+  c.print_items({"          Distance 'b' = ", in.L - in.a, "feet"});
   c.attention_signal();
   c.print_line(" ");
-  X = c.ask_number("          Distance X from the LEFT support, ft ");
+  in.X = c.ask_number("X", "          Distance X from the LEFT support, ft ");
   c.attention_signal();
   c.print_line(" ");
-  E = c.ask_number("          Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "          Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("          Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "          Moment of Inertia I, in^4 ");
   c.print_line("        ----------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  // b = L - a was set by the dialogue, which echoes it.
-  // 12^3 turns feet into inches and 1000 kips into pounds.
-  RL = P * b / L;
-  RR = P * a / L;
-  Mmax = P * a * b / L;
-  Mx = P * b * X / L;
-  Dmax = pow3(12.0f) * (b * 2.0f + a) * std::sqrt((b * 2.0f + a) * a * 3.0f) /
-         (L * I * E * 27.0f) * P * a * b * 1000.0f;
-  Da = pow3(12.0f) * pow2(a) * pow2(b) / (L * I * E * 3.0f) * P * 1000.0f;
-  Dx = pow3(12.0f) * (pow2(L) - pow2(b) - pow2(X)) / (L * I * E * 6.0f) * P *
-       b * X * 1000.0f;
-  xDmax = std::sqrt((b * 2.0f + a) * a / 3.0f);
+Results solve(const Inputs& in) {
+  const auto [L, P, a, X, E, I] = in;
+  Results r;
+  r.b = L - a;  // the distance the dialogue echoes
+  const float b = r.b;
+  r.RL = P * b / L;
+  r.RR = P * a / L;
+  r.Mmax = P * a * b / L;
+  r.Mx = P * b * X / L;
+  r.Dmax = in3_per_ft3 * (b * 2.0f + a) * std::sqrt((b * 2.0f + a) * a * 3.0f) /
+           (L * I * E * 27.0f) * P * a * b * 1000.0f;
+  r.Da = in3_per_ft3 * pow2(a) * pow2(b) / (L * I * E * 3.0f) * P * 1000.0f;
+  r.Dx = in3_per_ft3 * (pow2(L) - pow2(b) - pow2(X)) / (L * I * E * 6.0f) * P *
+         b * X * 1000.0f;
+  r.xDmax = std::sqrt((b * 2.0f + a) * a / 3.0f);
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items({"         Max. Positive Moment = ", Mmax, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"         Reaction LEFT  = ", RL, "kips"});
-  c.print_items({"         Reaction RIGHT = ", RR, "kips"});
-  c.print_line(" ");
-  c.print_items(
-      {"         Moment at distance X = ", Mx, "ft-kips (only when x < a)"});
-  c.print_line(" ");
-  c.print_items(
-      {"         Maximum Deflection = ", Dmax, "inches, (only when a > b)"});
-  c.print_items({"         when a > b then Max Defl. occurs ", xDmax,
-                 "feet from left support"});
-  c.print_items({"         Deflection at point of load = ", Da, "inches"});
-  c.print_items({"         Deflection at distance X = ", Dx,
-                 "inches, (only when x < a)"});
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "         Max. Positive Moment = ", r.Mmax, "ft-kips");
+  out.print_line(" ");
+  out.value("RL", "         Reaction LEFT  = ", r.RL, "kips");
+  out.value("RR", "         Reaction RIGHT = ", r.RR, "kips");
+  out.print_line(" ");
+  out.value("Mx", "         Moment at distance X = ", r.Mx,
+            "ft-kips (only when x < a)");
+  out.print_line(" ");
+  out.value("Dmax", "         Maximum Deflection = ", r.Dmax,
+            "inches, (only when a > b)");
+  out.value("xDmax", "         when a > b then Max Defl. occurs ", r.xDmax,
+            "feet from left support");
+  out.value("Da", "         Deflection at point of load = ", r.Da, "inches");
+  out.value("Dx", "         Deflection at distance X = ", r.Dx,
+            "inches, (only when x < a)");
 }
 
 constexpr CaseDefinition girder8 = {
@@ -100,10 +108,12 @@ constexpr CaseDefinition girder8 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=10 P=10 a=4 X=2 E=29000 I=100",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder8); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder8, argc, argv);
+}

@@ -5,11 +5,6 @@ namespace {
 
 using namespace beamcalc;
 
-// Inputs.
-float L, P, a, X, E, I;
-// Results.
-float RL, Mmax, Mx, Dmax, Dx1, Dx2;
-
 constexpr std::string_view title_block[] = {
     "          -------------------------------------",
     "                S I M P L E   B E A M ",
@@ -40,49 +35,62 @@ constexpr std::string_view scope_lines[] = {
     "  ----------------------------------------------------------",
 };
 
-void dialogue(Console& c) {
+struct Inputs {
+  float L, P, a, X, E, I;
+};
+struct Results {
+  float RL, Mmax, Mx, Dmax, Dx1, Dx2;
+};
+
+Inputs dialogue(Asker& c) {
+  Inputs in;
   c.attention_signal();
-  L = c.ask_number("          Beam Length in feet  ");
+  in.L = c.ask_number("L", "          Beam Length in feet  ");
   c.attention_signal();
-  P = c.ask_number("          Concentrated Load 'P', kips");
+  in.P = c.ask_number("P", "          Concentrated Load 'P', kips");
   c.attention_signal();
-  a = c.ask_number("          Distance 'a' in feet ");
+  in.a = c.ask_number("a", "          Distance 'a' in feet ");
   c.attention_signal();
   c.print_line(" ");
-  X = c.ask_number("          Distance X from the LEFT support, ft ");
+  in.X = c.ask_number("X", "          Distance X from the LEFT support, ft ");
   c.attention_signal();
   c.print_line(" ");
-  E = c.ask_number("          Modulus of Elasticity E,  #/sq.in. ");
+  in.E = c.ask_number("E", "          Modulus of Elasticity E,  #/sq.in. ");
   c.attention_signal();
-  I = c.ask_number("          Moment of Inertia I, in^4 ");
+  in.I = c.ask_number("I", "          Moment of Inertia I, in^4 ");
   c.print_line("        ----------------------------------------------");
+  return in;
 }
 
-void results(Console& c) {
-  // 12^3 turns feet into inches and 1000 kips into pounds.
-  RL = P;
-  Mmax = P * a;
-  Mx = P * X;
-  Dmax = pow3(12.0f) * (pow2(L) * 3.0f - pow2(a) * 4.0f) / (I * E * 24.0f) * P *
-         a * 1000.0f;
-  Dx1 = pow3(12.0f) * (L * a * 3.0f - pow2(a) * 3.0f - pow2(X)) /
-        (I * E * 6.0f) * P * X * 1000.0f;
-  Dx2 = pow3(12.0f) * (L * X * 3.0f - pow2(X) * 3.0f - pow2(a)) /
-        (I * E * 6.0f) * P * a * 1000.0f;
+Results solve(const Inputs& in) {
+  const auto [L, P, a, X, E, I] = in;
+  Results r;
+  r.RL = P;
+  r.Mmax = P * a;
+  r.Mx = P * X;
+  r.Dmax = in3_per_ft3 * (pow2(L) * 3.0f - pow2(a) * 4.0f) / (I * E * 24.0f) *
+           P * a * 1000.0f;
+  r.Dx1 = in3_per_ft3 * (L * a * 3.0f - pow2(a) * 3.0f - pow2(X)) /
+          (I * E * 6.0f) * P * X * 1000.0f;
+  r.Dx2 = in3_per_ft3 * (L * X * 3.0f - pow2(X) * 3.0f - pow2(a)) /
+          (I * E * 6.0f) * P * a * 1000.0f;
+  return r;
+}
 
-  c.print_line(" ");
-  c.print_items({"         Max. Positive Moment = ", Mmax, "ft-kips"});
-  c.print_line(" ");
-  c.print_items({"         Reaction LEFT and RIGHT = ", RL, "kips"});
-  c.print_line(" ");
-  c.print_items(
-      {"         Moment at distance X = ", Mx, "ft-kips (only when x < a)"});
-  c.print_line(" ");
-  c.print_items(
-      {"         Maximum Deflection = ", Dmax, "inches, (at center)"});
-  c.print_items({"         Deflection at x when x < a = ", Dx1, "inches"});
-  c.print_items(
-      {"         Deflection at x when x > a & <(L-a) = ", Dx2, "inches"});
+void report(Reporter& out, const Results& r) {
+  out.print_line(" ");
+  out.value("Mmax", "         Max. Positive Moment = ", r.Mmax, "ft-kips");
+  out.print_line(" ");
+  out.value("RL", "         Reaction LEFT and RIGHT = ", r.RL, "kips");
+  out.print_line(" ");
+  out.value("Mx", "         Moment at distance X = ", r.Mx,
+            "ft-kips (only when x < a)");
+  out.print_line(" ");
+  out.value("Dmax", "         Maximum Deflection = ", r.Dmax,
+            "inches, (at center)");
+  out.value("Dx1", "         Deflection at x when x < a = ", r.Dx1, "inches");
+  out.value("Dx2", "         Deflection at x when x > a & <(L-a) = ", r.Dx2,
+            "inches");
 }
 
 constexpr CaseDefinition girder9 = {
@@ -91,10 +99,12 @@ constexpr CaseDefinition girder9 = {
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .dialogue = dialogue,
-    .results = results,
+    .model = model<dialogue, solve, report>,
+    .example = "L=20 P=10 a=5 X=3 E=29000 I=100",
 };
 
 }  // namespace
 
-int main() { return beamcalc::run_case(girder9); }
+int main(int argc, char** argv) {
+  return beamcalc::run_case(girder9, argc, argv);
+}
