@@ -84,12 +84,7 @@ bool run_once(const CaseDefinition& definition, Console& console) {
   console.attention_flag = 1;
   ConsoleAsker asker(console);
   ScreenReporter screen(console, /*pauses=*/true);
-  if (definition.model == nullptr) {  // TRANSITION
-    definition.dialogue(console);
-    definition.results(console);
-  } else {
-    definition.model(asker, screen);
-  }
+  definition.model(asker, screen);
   print_undefined_note(console);
   return closing_screen(console);
 }
@@ -126,11 +121,6 @@ int run_case(const CaseDefinition& definition, Console& console,
     }
   }
   return 1;
-}
-
-int run_case(const CaseDefinition& definition) {  // TRANSITION
-  Console console(stdin, stdout);
-  return run_case(definition, console, stderr);
 }
 
 int run_case(const CaseDefinition& definition, int argc, char** argv) {

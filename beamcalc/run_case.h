@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "beamcalc/arithmetic.h"
+#include "beamcalc/beam.h"
 #include "beamcalc/console.h"
 #include "beamcalc/dialogue.h"
 #include "beamcalc/report.h"
@@ -23,20 +25,26 @@ struct CaseDefinition {
   Lines diagram;      // the drawing and the blank or empty line after it
   bool signal_before_title_pause;
   Lines scope_lines;  // every line after "The Program calculates:"
-  void (*dialogue)(Console&) = nullptr;  // TRANSITION: old-style cases
-  void (*results)(Console&) = nullptr;   // TRANSITION: old-style cases
   // Asks the inputs, solves the case and reports its results, through
-  // whichever face runs it; made by `model` from the case's three steps.
-  void (*model)(Asker&, Reporter&) = nullptr;
+  // whichever face runs it, and gives the case's beam for the general
+  // solution; made by `model` from the case's steps.
+  std::optional<Beam> (*model)(Asker&, Reporter&);
   // The inputs of an example run, as NAME=VALUE arguments.
-  std::string_view example = {};
+  std::string_view example;
 };
 
 // A case's model from its steps: `dialogue(Asker&)` returns the case's
-// Inputs, `solve` turns them into its Results, and `report` prints them.
-template <auto dialogue, auto solve, auto report>
-void model(Asker& asker, Reporter& reporter) {
-  report(reporter, solve(dialogue(asker)));
+// Inputs, `solve` turns them into its Results, `report` prints them, and
+// `beam` describes the beam they load.
+template <auto dialogue, auto solve, auto report, auto beam = nullptr>
+std::optional<Beam> model(Asker& asker, Reporter& reporter) {
+  const auto inputs = dialogue(asker);
+  report(reporter, solve(inputs));
+  if constexpr (std::is_same_v<decltype(beam), std::nullptr_t>) {
+    return std::nullopt;
+  } else {
+    return Beam(beam(inputs));
+  }
 }
 
 inline constexpr std::string_view default_pause_prompt =
@@ -61,6 +69,5 @@ int run_case(const CaseDefinition& definition, Console& console,
 // there are no arguments, the command line otherwise. Returns the exit
 // status.
 int run_case(const CaseDefinition& definition, int argc, char** argv);
-int run_case(const CaseDefinition& definition);  // TRANSITION
 
 }  // namespace beamcalc
