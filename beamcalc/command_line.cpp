@@ -3,12 +3,14 @@
 #include <getopt.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <map>
 #include <string_view>
 
 #include "beamcalc/formats.h"
 #include "beamcalc/run_case.h"
+#include "beamcalc/whole_beam.h"
 
 namespace beamcalc {
 
@@ -24,8 +26,24 @@ struct Arguments {
   bool help = false;
   bool version = false;
   Format format = Format::text;
+  std::optional<int> along;  // steps of the table along the beam
+  std::vector<DeflectionLimit> limits;
   std::vector<std::string> assignments;  // the NAME=VALUE arguments
 };
+
+// The steps of --along: a whole number from 1 to the most a table takes.
+int along_steps(std::string_view text) {
+  int steps = 0;
+  const auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), steps);
+  if (error != std::errc{} || end != text.data() + text.size() || steps < 1 ||
+      steps > most_along_steps) {
+    throw UsageError{"--along takes a whole number of steps from 1 to " +
+                     std::to_string(most_along_steps) + ", not '" +
+                     std::string(text) + "'"};
+  }
+  return steps;
+}
 
 using Values = std::map<std::string, float, std::less<>>;
 
@@ -46,9 +64,11 @@ Format format_named(std::string_view name) {
 // The options as getopt_long reads them: long names, which may be cut to
 // any unambiguous beginning, with "=VALUE" or the next argument as value.
 Arguments parse_arguments(int argc, char** argv) {
-  enum { format = 1, help, version };
+  enum { format = 1, along, limit, help, version };
   static const option options[] = {
       {"format", required_argument, nullptr, format},
+      {"along", required_argument, nullptr, along},
+      {"limit", required_argument, nullptr, limit},
       {"help", no_argument, nullptr, help},
       {"version", no_argument, nullptr, version},
       {nullptr, 0, nullptr, 0},
@@ -62,6 +82,19 @@ Arguments parse_arguments(int argc, char** argv) {
     switch (option) {
       case format:
         arguments.format = format_named(optarg);
+        break;
+      case along:
+        arguments.along = along_steps(optarg);
+        break;
+      case limit:
+        if (std::optional<DeflectionLimit> parsed = parse_limit(optarg)) {
+          arguments.limits.push_back(*parsed);
+        } else {
+          throw UsageError{
+              "--limit takes L/N or a deflection in inches such "
+              "as 1in, not '" +
+              std::string(optarg) + "'"};
+        }
         break;
       case help:
         arguments.help = true;
@@ -205,20 +238,55 @@ void write_version(const CaseDefinition& definition, std::FILE* out) {
                                         "permitted by law.\n");
 }
 
-void write_text(const CaseDefinition& definition, Asker& asker,
-                std::FILE* out) {
-  Console console(nullptr, out);
-  ScreenReporter plain(console, /*pauses=*/false);
-  definition.model(asker, plain);
-  print_undefined_note(console);
-  console.flush();
+Solved solve_beam(const std::optional<Beam>& beam) {
+  if (!beam) return {{}, "the case describes no beam"};
+  return Solution::solve(*beam);
 }
 
-void write_json(const CaseDefinition& definition, Asker& asker,
-                const std::vector<Question>& inputs, const Values& values,
-                std::FILE* out) {
-  ResultList list;
-  definition.model(asker, list);
+// The limits checked, as lines after the results; false when one fails.
+bool check_limits(const std::vector<DeflectionLimit>& limits,
+                  const Solution& solution, std::string& lines, Json* json) {
+  bool all_pass = true;
+  for (const DeflectionLimit& limit : limits) {
+    const LimitCheck check = check_limit(solution, limit);
+    all_pass = all_pass && check.pass;
+    lines += "       Limit " + limit.text + ": " + check.verdict + "\n";
+    if (json != nullptr) {
+      json->push_back({{"limit", limit.text},
+                       {"pass", check.pass},
+                       {"verdict", check.verdict}});
+    }
+  }
+  return all_pass;
+}
+
+struct NoSolution {
+  std::string reason;
+};
+
+int write_text(const CaseDefinition& definition, Asker& asker,
+               const Arguments& arguments, std::FILE* out) {
+  Console console(nullptr, out);
+  ScreenReporter plain(console, /*pauses=*/false);
+  const std::optional<Beam> beam = definition.model(asker, plain);
+  print_undefined_note(console);
+  console.flush();
+  if (!beam) return 0;
+  const Solved solved = Solution::solve(*beam);
+  std::string text = beam_block(solved);
+  bool all_pass = true;
+  if (solved.solution) {
+    all_pass = check_limits(arguments.limits, *solved.solution, text, nullptr);
+  }
+  write(out, text);
+  if (!solved.solution && !arguments.limits.empty()) {
+    throw NoSolution{solved.error};
+  }
+  return all_pass ? 0 : 1;
+}
+
+Json document_head(const CaseDefinition& definition,
+                   const std::vector<Question>& inputs, const Values& values) {
   Json document;
   document["program"] = program_name(definition);
   document["case"] = case_title(definition);
@@ -226,6 +294,18 @@ void write_json(const CaseDefinition& definition, Asker& asker,
   for (const Question& input : inputs) {
     inputs_object[input.name] = json_number(values.find(input.name)->second);
   }
+  return document;
+}
+
+int write_json(const CaseDefinition& definition, Asker& asker,
+               const Arguments& arguments, const std::vector<Question>& inputs,
+               const Values& values, std::FILE* out) {
+  ResultList list;
+  const Solved solved = solve_beam(definition.model(asker, list));
+  if (!solved.solution && !arguments.limits.empty()) {
+    throw NoSolution{solved.error};
+  }
+  Json document = document_head(definition, inputs, values);
   Json& results = document["results"] = Json::array();
   for (const Result& result : list.results) {
     results.push_back({{"name", result.name},
@@ -233,19 +313,77 @@ void write_json(const CaseDefinition& definition, Asker& asker,
                        {"value", json_number(result.value)},
                        {"unit", result.unit}});
   }
+  bool all_pass = true;
+  if (solved.solution) {
+    document["beam"] = beam_json(*solved.solution);
+    if (!arguments.limits.empty()) {
+      std::string ignored;
+      all_pass = check_limits(arguments.limits, *solved.solution, ignored,
+                              &(document["limits"] = Json::array()));
+    }
+  } else {
+    document["beam"] = nullptr;
+    document["beam_error"] = solved.error;
+  }
   write(out, json_text(document) + "\n");
+  return all_pass ? 0 : 1;
 }
 
-void write_csv(const CaseDefinition& definition, Asker& asker, std::FILE* out) {
+int write_csv(const CaseDefinition& definition, Asker& asker,
+              const Arguments& arguments, std::FILE* out) {
   ResultList list;
-  definition.model(asker, list);
+  const Solved solved = solve_beam(definition.model(asker, list));
+  if (!solved.solution && !arguments.limits.empty()) {
+    throw NoSolution{solved.error};
+  }
   std::string text = "name,label,value,unit\n";
   for (const Result& result : list.results) {
     text += csv_field(result.name) + "," + csv_field(result.label) + "," +
             shortest_decimal(result.value) + "," + csv_field(result.unit) +
             "\n";
   }
+  bool all_pass = true;
+  for (const DeflectionLimit& limit : arguments.limits) {
+    const LimitCheck check = check_limit(*solved.solution, limit);
+    all_pass = all_pass && check.pass;
+    text += "limit," + csv_field(limit.text) + "," + (check.pass ? "1" : "0") +
+            "," + csv_field(check.verdict) + "\n";
+  }
   write(out, text);
+  return all_pass ? 0 : 1;
+}
+
+// The table along the beam, instead of the case's results.
+int write_along(const CaseDefinition& definition, Asker& asker,
+                const Arguments& arguments, const std::vector<Question>& inputs,
+                const Values& values, std::FILE* out) {
+  ResultList ignored;
+  const Solved solved = solve_beam(definition.model(asker, ignored));
+  if (!solved.solution) throw NoSolution{solved.error};
+  const int steps = *arguments.along;
+  switch (arguments.format) {
+    case Format::text:
+      write(out, along_text(*solved.solution, steps));
+      break;
+    case Format::csv:
+      write(out, along_csv(*solved.solution, steps));
+      break;
+    case Format::json: {
+      Json document = document_head(definition, inputs, values);
+      document["along"] = along_json(*solved.solution, steps);
+      write(out, json_text(document) + "\n");
+      break;
+    }
+  }
+  return 0;
+}
+
+// True when the case asks E and I, so that its beam deflects.
+bool has_section(const CaseDefinition& definition) {
+  RecordingAsker recording;
+  ResultList ignored;
+  const std::optional<Beam> beam = definition.model(recording, ignored);
+  return beam && beam->E && beam->I;
 }
 
 int run(const CaseDefinition& definition, int argc, char** argv,
@@ -259,22 +397,26 @@ int run(const CaseDefinition& definition, int argc, char** argv,
     write_version(definition, out);
     return 0;
   }
+  if (!arguments.limits.empty() && !has_section(definition)) {
+    throw UsageError{
+        "--limit needs a deflection, and this case asks no E "
+        "and I"};
+  }
   const std::vector<Question> inputs = case_inputs(definition);
   const Values values = read_values(arguments.assignments, inputs);
   AnswerAsker asker(values);
-  switch (arguments.format) {
-    case Format::text:
-      write_text(definition, asker, out);
-      break;
-    case Format::json:
-      write_json(definition, asker, inputs, values, out);
-      break;
-    case Format::csv:
-      write_csv(definition, asker, out);
-      break;
+  int status = 0;
+  if (arguments.along) {
+    status = write_along(definition, asker, arguments, inputs, values, out);
+  } else if (arguments.format == Format::json) {
+    status = write_json(definition, asker, arguments, inputs, values, out);
+  } else if (arguments.format == Format::csv) {
+    status = write_csv(definition, asker, arguments, out);
+  } else {
+    status = write_text(definition, asker, arguments, out);
   }
   if (std::fflush(out) != 0) throw OutputFailed{errno};
-  return 0;
+  return status;
 }
 
 }  // namespace
@@ -313,6 +455,9 @@ int run_command_line(const CaseDefinition& definition, int argc, char** argv,
   } catch (const UsageError& error) {
     std::fprintf(errors, "%s: %s\n", program.c_str(), error.message.c_str());
     return 2;
+  } catch (const NoSolution& none) {
+    std::fprintf(errors, "%s: no general solution of the beam: %s\n",
+                 program.c_str(), none.reason.c_str());
   } catch (const Refused& refusal) {
     std::fprintf(errors, "%s: %s\n", program.c_str(),
                  std::string(trim(refusal.text)).c_str());

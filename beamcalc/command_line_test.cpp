@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -59,13 +60,21 @@ void report(Reporter& out, const Results& r) {
                    "when n > 0, half =", Item("h", r.h), "ft, \"quoted\""});
 }
 
+// A simple beam of 10 ft with the load m at n, and no E and I.
+beamcalc::Beam beam(const Inputs& in) {
+  return beamcalc::BeamBuilder("10 ft", 10.0f)
+      .pin(0.0f)
+      .pin(10.0f)
+      .load(in.n, in.m, "m at n");
+}
+
 constexpr CaseDefinition fake = {
     .case_number = 40,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = false,
     .scope_lines = scope_lines,
-    .model = beamcalc::model<dialogue, solve, report>,
+    .model = beamcalc::model<dialogue, solve, report, beam>,
     .example = "n=4 m=2",
 };
 
@@ -107,11 +116,13 @@ TEST(CommandLine, PrintsTheResultLinesWithoutPausesOrDialogue) {
                                          {"n= 4 ", "m=+2.0e0"}}) {
     Outcome result = run(words);
     EXPECT_EQ(result.status, 0) << words[0];
-    EXPECT_EQ(result.out,
-              " \n"
-              "    Sum =  6 kips\n"
-              "    Ratio =  2 when n > 0, half = 2 ft, \"quoted\"\n")
-        << words[0];
+    EXPECT_TRUE(result.out.starts_with(
+        " \n"
+        "    Sum =  6 kips\n"
+        "    Ratio =  2 when n > 0, half = 2 ft, \"quoted\"\n"
+        "\n"
+        "       General solution of the beam (double precision)\n"))
+        << words[0] << result.out;
     EXPECT_EQ(result.errors, "");
   }
 }
@@ -120,9 +131,9 @@ TEST(CommandLine, NotesUndefinedValuesAsTheSessionDoes) {
   Outcome result = run({"n=4", "m=0"});
   EXPECT_EQ(result.status, 0);
   EXPECT_NE(result.out.find("Ratio =  undefined when"), std::string::npos);
-  EXPECT_TRUE(result.out.ends_with(
-      " (its formula divides by zero or takes the root of a negative "
-      "number).\n"));
+  EXPECT_NE(result.out.find(" (its formula divides by zero or takes the root "
+                            "of a negative number).\n\n       General"),
+            std::string::npos);
 }
 
 TEST(CommandLine, WritesJsonWithTheScreensNamesAndExactValues) {
@@ -162,6 +173,55 @@ TEST(CommandLine, WritesCsvWithQuotedFields) {
             "h,\"when n > 0, half\",2,\"ft, \"\"quoted\"\"\"\n");
 }
 
+TEST(CommandLine, TabulatesTheBeamInsteadOfTheResults) {
+  // 3 kips at 3.5 ft on 10 ft: reactions 3 * 6.5 / 10 = 1.95 and 1.05 kips;
+  // the moment peaks under the load at 1.95 * 3.5 = 6.825 ft-kips.
+  Outcome text = run({"--along=2", "n=3.5", "m=3"});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(text.out,
+            "           x ft     shear kips moment ft-kips      slope rad  "
+            "deflection in\n"
+            "              0           1.95              0              -   "
+            "           -\n"
+            "            3.5          -1.05          6.825              -   "
+            "           -\n"
+            "              5          -1.05           5.25              -   "
+            "           -\n"
+            "             10          -1.05              0              -   "
+            "           -\n");
+  Outcome csv = run({"--along=1", "--format=csv", "n=3.5", "m=3"});
+  EXPECT_TRUE(csv.out.starts_with("x,shear,moment,slope,deflection\n0,1.9"));
+  EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 4);
+  EXPECT_NE(csv.out.find("\n3.5,-1.0"), std::string::npos);
+  Outcome json = run({"--along=1", "--format=json", "n=3.5", "m=3"});
+  nlohmann::ordered_json row =
+      nlohmann::ordered_json::parse(json.out)["along"][1];
+  EXPECT_EQ(row["x"], 3.5);
+  EXPECT_NEAR(row["shear"].get<double>(), -1.05, 1e-12);
+  EXPECT_NEAR(row["moment"].get<double>(), 6.825, 1e-12);
+  EXPECT_TRUE(row["slope"].is_null());
+  EXPECT_TRUE(row["deflection"].is_null());
+}
+
+TEST(CommandLine, ABeamWithNoSolutionKeepsTheResultsAndSaysWhy) {
+  Outcome text = run({"n=12", "m=-3"});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_TRUE(text.out.ends_with(
+      "       General solution of the beam (double precision)\n"
+      "       none: the load m at n lies off the beam (0 to 10 ft)\n"));
+  Outcome json = run({"--format=json", "n=12", "m=-3"});
+  nlohmann::ordered_json document = nlohmann::ordered_json::parse(json.out);
+  EXPECT_TRUE(document["beam"].is_null());
+  EXPECT_EQ(document["beam_error"],
+            "the load m at n lies off the beam (0 to 10 ft)");
+  Outcome along = run({"--along=4", "n=12", "m=-3"});
+  EXPECT_EQ(along.status, 1);
+  EXPECT_EQ(along.out, "");
+  EXPECT_EQ(along.errors,
+            "girder40: no general solution of the beam: the load m at n lies "
+            "off the beam (0 to 10 ft)\n");
+}
+
 TEST(CommandLine, RefusesWhatTheDialogueTurnsDownWithStatusOne) {
   Outcome result = run({"n=6", "m=5"});
   EXPECT_EQ(result.status, 1);
@@ -189,6 +249,23 @@ TEST(CommandLine, ReportsUsageErrorsWithStatusTwo) {
       {{"n=1", "m=2", "--format"}, "option '--format' needs a value\n"},
       {{"--format=xml", "n=1", "m=2"},
        "unknown format 'xml' (text, json or csv)\n"},
+      {{"--along=0", "n=1", "m=2"},
+       "--along takes a whole number of steps from 1 to 100000, not '0'\n"},
+      {{"--along=100001", "n=1", "m=2"},
+       "--along takes a whole number of steps from 1 to 100000, not "
+       "'100001'\n"},
+      {{"--along=2.5", "n=1", "m=2"},
+       "--along takes a whole number of steps from 1 to 100000, not '2.5'\n"},
+      {{"--along=", "n=1", "m=2"},
+       "--along takes a whole number of steps from 1 to 100000, not ''\n"},
+      {{"--limit=360", "n=1", "m=2"},
+       "--limit takes L/N or a deflection in inches such as 1in, not "
+       "'360'\n"},
+      {{"--limit=L/0", "n=1", "m=2"},
+       "--limit takes L/N or a deflection in inches such as 1in, not "
+       "'L/0'\n"},
+      {{"--limit=L/360", "n=1", "m=2"},
+       "--limit needs a deflection, and this case asks no E and I\n"},
   };
   for (const auto& row : rows) {
     Outcome result = run(row.words);

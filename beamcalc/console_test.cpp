@@ -137,6 +137,47 @@ TEST(AskNumber, ALongLineIsReadWholeAndRefused) {
   EXPECT_EQ(session.output(), "n     Please enter a number.\nn ");
 }
 
+// An answer is at most 256 characters long, counted from its first one that
+// is not a blank: blanks before it are dropped as they come, and blanks
+// after it are ignored even past the limit, but anything else past the limit
+// makes the line too long to be a number. Each line is followed by "5", so a
+// refused line shows as the refusal and then 5.
+TEST(AskNumber, KeepsAnAnswerOfUpTo256Characters) {
+  struct Case {
+    std::string line;
+    bool accepted;  // as 7; refused lines give way to the 5 after them
+    const char* what;
+  };
+  const std::string number256 = std::string(255, '0') + "7";
+  const Case cases[] = {
+      {number256, true, "256 characters"},
+      {"0" + number256, false, "257 characters"},
+      {std::string(254, '0') + "7.", true, "256 with a point"},
+      {"+" + std::string(254, '0') + "7", true, "256 with a sign"},
+      {"+" + number256, false, "257 with a sign"},
+      {std::string(1000, ' ') + number256, true, "blanks before are not kept"},
+      {" \t\r " + number256, true, "tabs and returns before neither"},
+      {std::string(1000, ' ') + "0" + number256, false,
+       "257 after blanks before"},
+      {number256 + std::string(1000, ' '), true, "blanks after the limit"},
+      {number256 + "\r", true, "a CR LF line end at the limit"},
+      {std::string(250, '0') + "7" + std::string(10, ' '), true,
+       "blanks across the limit"},
+      {number256 + std::string(10, ' ') + "0", false,
+       "a digit after blanks past the limit"},
+      {number256 + std::string(10, ' ') + "x", false,
+       "a letter after blanks past the limit"},
+  };
+  for (const Case& c : cases) {
+    MemorySession session(c.line + "\n5\n");
+    EXPECT_EQ(session.console().ask_number("n "), c.accepted ? 7.0f : 5.0f)
+        << c.what;
+    EXPECT_EQ(session.output(),
+              c.accepted ? "n " : "n     Please enter a number.\nn ")
+        << c.what;
+  }
+}
+
 TEST(AskNumber, EndOfInputEndsThePromptLineAndThrows) {
   MemorySession session("x\n");
   EXPECT_THROW(session.console().ask_number("n "), beamcalc::InputEnded);

@@ -89,13 +89,23 @@ void report(Reporter& out, const Results& r) {
   out.value("Dx", "       Deflection at distance X = ", r.Dx, "inches");
 }
 
+// A pin at each end and the load over the whole span.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .pin(0.0f, "the left support")
+      .pin(in.L, "the right support")
+      .uniform(0.0f, in.L, in.w, "w")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder1 = {
     .case_number = 1,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = false,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=20 w=2 X=5 E=29000000 I=1000",
 };
 

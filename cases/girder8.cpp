@@ -102,13 +102,23 @@ void report(Reporter& out, const Results& r) {
             "inches, (only when x < a)");
 }
 
+// A pin at each end and the load at a.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .pin(0.0f, "the left support")
+      .pin(in.L, "the right support")
+      .load(in.a, in.P, "P at a")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder8 = {
     .case_number = 8,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=10 P=10 a=4 X=2 E=29000 I=100",
 };
 

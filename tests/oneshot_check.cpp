@@ -7,7 +7,8 @@
 // compares what it prints with TRANSCRIPT (the whole screen of the
 // example session for the same inputs) cut to its results: what follows
 // the dialogue's last line and comes before the closing screen, less the
-// prompts of the results' pauses.
+// prompts of the results' pauses. The block of the general solution that
+// the one-shot run prints after them is left out.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,7 +99,11 @@ int main(int argc, char** argv) {
     std::cout << "the help shows no example\n";
     return 1;
   }
-  const Run oneshot = run(command);
+  Run oneshot = run(command);
+  // The block of the general solution follows the case's own results.
+  const std::size_t block =
+      oneshot.output.find("\n       General solution of the beam");
+  if (block != std::string::npos) oneshot.output.resize(block);
   if (oneshot.status != 0 || oneshot.output.empty()) {
     std::cout << "the example run ended with status " << oneshot.status
               << " and " << oneshot.output.size() << " bytes of output\n";

@@ -1,0 +1,434 @@
+#include "beamcalc/beam.h"
+
+#include <Eigen/Dense>
+#include <algorithm>
+#include <cmath>
+
+namespace beamcalc {
+
+namespace {
+
+// E in psi times I in in^4 is lb in^2: a thousandth of that is kip in^2,
+// and a 144th of that kip ft^2, the stiffness for x in ft and loads in kips.
+constexpr double stiffness_per_psi_in4 = 1.0 / (1000.0 * 144.0);
+constexpr double inches_per_foot = 12.0;
+
+double factorial(int n) {
+  double product = 1.0;
+  for (int i = 2; i <= n; ++i) product *= i;
+  return product;
+}
+
+// <x - a>^n / n!, the singularity function: 0 left of a, and for n = 0 a
+// step that `right` says which side of a takes at x = a.
+double bracket(double x, double a, int n, bool right) {
+  if (x < a || (x == a && !right)) return 0.0;
+  if (n == 0) return 1.0;
+  return std::pow(x - a, n) / factorial(n);
+}
+
+// A polynomial in t by its coefficients, lowest power first.
+using Polynomial = std::vector<double>;
+
+double evaluate(const Polynomial& p, double t) {
+  double value = 0.0;
+  for (std::size_t i = p.size(); i-- > 0;) value = value * t + p[i];
+  return value;
+}
+
+Polynomial derivative(const Polynomial& p) {
+  Polynomial d;
+  for (std::size_t i = 1; i < p.size(); ++i) {
+    d.push_back(p[i] * static_cast<double>(i));
+  }
+  return d;
+}
+
+// The roots of p strictly inside (lo, hi), in order. Between two roots of
+// its derivative p is monotone, so each sign change there holds exactly
+// one root, which bisection finds to the last bit.
+std::vector<double> roots_inside(Polynomial p, double lo, double hi) {
+  while (!p.empty() && p.back() == 0.0) p.pop_back();
+  std::vector<double> roots;
+  if (p.size() < 2) return roots;  // a constant has no isolated root
+  std::vector<double> ends = {lo};
+  for (double c : roots_inside(derivative(p), lo, hi)) ends.push_back(c);
+  ends.push_back(hi);
+  for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+    double a = ends[i];
+    double b = ends[i + 1];
+    double fa = evaluate(p, a);
+    double fb = evaluate(p, b);
+    if (fa == 0.0 || fb == 0.0 || (fa < 0.0) == (fb < 0.0)) continue;
+    for (int step = 0; step < 200; ++step) {
+      double m = a + (b - a) * 0.5;
+      if (m <= a || m >= b) break;
+      double fm = evaluate(p, m);
+      if (fm == 0.0) {
+        a = b = m;
+        break;
+      }
+      if ((fm < 0.0) == (fa < 0.0)) {
+        a = m;
+        fa = fm;
+      } else {
+        b = m;
+      }
+    }
+    const double root = a + (b - a) * 0.5;
+    if (root > lo && root < hi) roots.push_back(root);
+  }
+  return roots;
+}
+
+// Picks the largest and smallest of values found in x order; of equal
+// values (within rounding) the first keeps its place, so that a symmetric
+// beam reports its left extreme.
+Range range_of(const std::vector<Extreme>& candidates) {
+  double scale = 0.0;
+  for (const Extreme& e : candidates)
+    scale = std::max(scale, std::fabs(e.value));
+  const double tolerance = scale * 1e-12;
+  Range range{candidates.front(), candidates.front()};
+  for (const Extreme& e : candidates) {
+    if (e.value > range.max.value + tolerance) range.max = e;
+    if (e.value < range.min.value - tolerance) range.min = e;
+  }
+  return range;
+}
+
+bool finite(double x) { return std::isfinite(x); }
+
+// The reason the beam is not well formed, or empty.
+std::string check(const Beam& beam) {
+  const double L = beam.length;
+  if (!finite(L) || L <= 0.0) {
+    return beam.length_name + " must be a positive length";
+  }
+  if (beam.E && (!finite(*beam.E) || *beam.E <= 0.0)) {
+    return "E must be a positive number";
+  }
+  if (beam.I && (!finite(*beam.I) || *beam.I <= 0.0)) {
+    return "I must be a positive number";
+  }
+  const auto on_beam = [L](double x) {
+    return finite(x) && x >= 0.0 && x <= L;
+  };
+  const auto off = [&](const std::string& name) {
+    return name + " lies off the beam (0 to " + beam.length_name + ")";
+  };
+  if (beam.supports.empty()) return "the beam has no support";
+  for (const Support& s : beam.supports) {
+    if (!on_beam(s.x)) return off(s.name);
+  }
+  for (const PointLoad& p : beam.point_loads) {
+    if (!on_beam(p.x)) return off("the load " + p.name);
+    if (!finite(p.force)) return "the load " + p.name + " is not finite";
+  }
+  for (const AppliedMoment& m : beam.moments) {
+    if (!on_beam(m.x)) return off("the moment " + m.name);
+    if (!finite(m.moment)) return "the moment " + m.name + " is not finite";
+  }
+  for (const DistributedLoad& d : beam.distributed_loads) {
+    if (!on_beam(d.x1) || !on_beam(d.x2) || d.x1 > d.x2) {
+      return off("the load " + d.name);
+    }
+    if (!finite(d.w1) || !finite(d.w2)) {
+      return "the load " + d.name + " is not finite";
+    }
+  }
+  for (const NamedPoint& p : beam.points) {
+    if (!on_beam(p.x)) return off(p.input);
+  }
+  return "";
+}
+
+}  // namespace
+
+BeamBuilder::BeamBuilder(std::string_view length_name, float length) {
+  beam_.length = length;
+  beam_.length_name = length_name;
+}
+
+BeamBuilder& BeamBuilder::pin(float x, std::string_view name) {
+  beam_.supports.push_back({x, SupportKind::pin, std::string(name)});
+  return *this;
+}
+
+BeamBuilder& BeamBuilder::fixed(float x, std::string_view name) {
+  beam_.supports.push_back({x, SupportKind::fixed, std::string(name)});
+  return *this;
+}
+
+BeamBuilder& BeamBuilder::guided(float x, std::string_view name) {
+  beam_.supports.push_back({x, SupportKind::guided, std::string(name)});
+  return *this;
+}
+
+BeamBuilder& BeamBuilder::load(float x, float P, std::string_view name) {
+  beam_.point_loads.push_back({x, P, std::string(name)});
+  return *this;
+}
+
+BeamBuilder& BeamBuilder::moment(float x, float M, std::string_view name) {
+  beam_.moments.push_back({x, M, std::string(name)});
+  return *this;
+}
+
+BeamBuilder& BeamBuilder::uniform(float x1, float x2, float w,
+                                  std::string_view name) {
+  return linear(x1, x2, w, w, name);
+}
+
+BeamBuilder& BeamBuilder::linear(float x1, float x2, float w1, float w2,
+                                 std::string_view name) {
+  beam_.distributed_loads.push_back({x1, x2, w1, w2, std::string(name)});
+  return *this;
+}
+
+BeamBuilder& BeamBuilder::section(float E, float I) {
+  beam_.E = E;
+  beam_.I = I;
+  return *this;
+}
+
+BeamBuilder& BeamBuilder::point(std::string_view input, float x) {
+  beam_.points.push_back({std::string(input), x});
+  return *this;
+}
+
+double Solution::integral(int k, double x, bool right) const {
+  double sum = 0.0;
+  for (const Term& term : terms_) {
+    const int order = term.n + k;
+    if (order < 0) continue;  // a moment puts no force on the beam
+    sum += term.c * bracket(x, term.a, order, right);
+  }
+  return sum;
+}
+
+Solved Solution::solve(const Beam& beam) {
+  if (std::string error = check(beam); !error.empty()) return {{}, error};
+  Solution s(beam);
+  const double L = beam.length;
+  for (const PointLoad& p : beam.point_loads)
+    s.terms_.push_back({-p.force, p.x, 1});
+  for (const AppliedMoment& m : beam.moments)
+    s.terms_.push_back({m.moment, m.x, 0});
+  for (const DistributedLoad& d : beam.distributed_loads) {
+    if (d.x2 == d.x1) continue;
+    const double rise = (d.w2 - d.w1) / (d.x2 - d.x1);
+    s.terms_.push_back({-d.w1, d.x1, 2});
+    s.terms_.push_back({-rise, d.x1, 3});
+    s.terms_.push_back({d.w2, d.x2, 2});
+    s.terms_.push_back({rise, d.x2, 3});
+  }
+
+  // The unknowns: each support's force and moment, as it has them, and the
+  // slope and deflection at x = 0 (times EI: the reactions do not depend on
+  // EI, so the system is solved with EI = 1).
+  std::vector<Term> unknowns;
+  for (const Support& support : beam.supports) {
+    if (support.kind != SupportKind::guided)
+      unknowns.push_back({1.0, support.x, 1});
+    if (support.kind != SupportKind::pin)
+      unknowns.push_back({1.0, support.x, 0});
+  }
+  const Eigen::Index n = static_cast<Eigen::Index>(unknowns.size()) + 2;
+  Eigen::MatrixXd A = Eigen::MatrixXd::Zero(n, n);
+  Eigen::VectorXd b = Eigen::VectorXd::Zero(n);
+  Eigen::Index row = 0;
+  // Equation: the k-th integral at x (plus the constants' share) is zero.
+  const auto equation = [&](int k, double x) {
+    for (std::size_t j = 0; j < unknowns.size(); ++j) {
+      const int order = unknowns[j].n + k;
+      if (order >= 0) {
+        A(row, static_cast<Eigen::Index>(j)) =
+            bracket(x, unknowns[j].a, order, true);
+      }
+    }
+    if (k == 1) A(row, n - 2) = 1.0;
+    if (k == 2) {
+      A(row, n - 2) = x;
+      A(row, n - 1) = 1.0;
+    }
+    b(row) = -s.integral(k, x, true);
+    ++row;
+  };
+  // Past the right end nothing is left: no shear and no moment.
+  equation(-1, L);
+  equation(0, L);
+  for (const Support& support : beam.supports) {
+    if (support.kind != SupportKind::guided) equation(2, support.x);
+    if (support.kind != SupportKind::pin) equation(1, support.x);
+  }
+  const Eigen::FullPivLU<Eigen::MatrixXd> lu(A);
+  if (!lu.isInvertible()) {
+    return {{}, "the supports cannot hold the beam: it is free to move"};
+  }
+  const Eigen::VectorXd u = lu.solve(b);
+  if (!u.allFinite()) return {{}, "the beam cannot be solved for these inputs"};
+
+  for (std::size_t j = 0; j < unknowns.size(); ++j) {
+    s.terms_.push_back(
+        {u(static_cast<Eigen::Index>(j)), unknowns[j].a, unknowns[j].n});
+  }
+  s.slope0_ = u(n - 2);
+  s.deflection0_ = u(n - 1);
+  if (s.has_deflections())
+    s.stiffness_ = *beam.E * *beam.I * stiffness_per_psi_in4;
+
+  std::size_t j = 0;
+  for (const Support& support : beam.supports) {
+    Reaction reaction{support.x, 0.0, 0.0};
+    if (support.kind != SupportKind::guided) {
+      reaction.force = u(static_cast<Eigen::Index>(j++));
+    }
+    if (support.kind != SupportKind::pin) ++j;
+    reaction.moment = s.at(support.x).moment;
+    s.reactions_.push_back(reaction);
+  }
+
+  // The balance of everything that acts on the beam, from the loads as
+  // given and the reactions as found.
+  double force = 0.0;
+  double moment = 0.0;  // counter-clockwise about x = 0
+  for (const Term& term : s.terms_) {
+    if (term.n == 1) {
+      force += term.c;
+      moment += term.c * term.a;
+    } else if (term.n == 0) {
+      moment -= term.c;
+    }
+  }
+  for (const DistributedLoad& d : beam.distributed_loads) {
+    const double length = d.x2 - d.x1;
+    const double rise = length > 0.0 ? (d.w2 - d.w1) / length : 0.0;
+    force -= (d.w1 + d.w2) * 0.5 * length;
+    moment -= d.x1 * (d.w1 + d.w2) * 0.5 * length +
+              d.w1 * length * length / 2.0 + rise * std::pow(length, 3) / 3.0;
+  }
+  s.force_residual_ = force;
+  s.moment_residual_ = moment;
+
+  s.breaks_ = {0.0, L};
+  for (const Support& support : beam.supports) s.breaks_.push_back(support.x);
+  for (const PointLoad& p : beam.point_loads) s.breaks_.push_back(p.x);
+  for (const AppliedMoment& m : beam.moments) s.breaks_.push_back(m.x);
+  for (const DistributedLoad& d : beam.distributed_loads) {
+    s.breaks_.push_back(d.x1);
+    s.breaks_.push_back(d.x2);
+  }
+  std::sort(s.breaks_.begin(), s.breaks_.end());
+  s.breaks_.erase(std::unique(s.breaks_.begin(), s.breaks_.end()),
+                  s.breaks_.end());
+
+  s.find_extremes();
+  if (!finite(s.moment_range_.max.value) ||
+      !finite(s.moment_range_.min.value) || !finite(s.shear_range_.max.value) ||
+      !finite(s.shear_range_.min.value) ||
+      (s.deflection_range_ && (!finite(s.deflection_range_->max.value) ||
+                               !finite(s.deflection_range_->min.value)))) {
+    return {{}, "the beam cannot be solved for these inputs"};
+  }
+  return {std::move(s), ""};
+}
+
+Section Solution::at(double x) const {
+  const bool right = x < beam_.length;
+  Section section{integral(-1, x, right), integral(0, x, right), {}, {}};
+  if (has_deflections()) {
+    section.slope = -(integral(1, x, right) + slope0_) / stiffness_;
+    section.deflection = -(integral(2, x, right) + slope0_ * x + deflection0_) /
+                         stiffness_ * inches_per_foot;
+  }
+  return section;
+}
+
+std::vector<double> Solution::stretch_polynomial(int k, double p) const {
+  // Each term that acts on the stretch is c (t + d)^m / m!, d = p - a.
+  Polynomial poly(7, 0.0);
+  for (const Term& term : terms_) {
+    const int m = term.n + k;
+    if (m < 0 || term.a > p) continue;
+    const double d = p - term.a;
+    double binomial = 1.0;
+    for (int j = 0; j <= m; ++j) {
+      poly[static_cast<std::size_t>(j)] +=
+          term.c / factorial(m) * binomial * std::pow(d, m - j);
+      binomial = binomial * (m - j) / (j + 1);
+    }
+  }
+  if (k == 1) poly[0] += slope0_;
+  return poly;
+}
+
+void Solution::find_extremes() {
+  std::vector<Extreme> shears, moments, deflections;
+  for (std::size_t i = 0; i + 1 < breaks_.size(); ++i) {
+    const double p = breaks_[i];
+    const double q = breaks_[i + 1];
+    const Polynomial shear = stretch_polynomial(-1, p);
+    const Polynomial moment = stretch_polynomial(0, p);
+    const double h = q - p;
+    shears.push_back({evaluate(shear, 0.0), p});
+    for (double t : roots_inside(derivative(shear), 0.0, h)) {
+      shears.push_back({evaluate(shear, t), p + t});
+    }
+    shears.push_back({evaluate(shear, h), q});
+    moments.push_back({evaluate(moment, 0.0), p});
+    for (double t : roots_inside(shear, 0.0, h)) {
+      moments.push_back({evaluate(moment, t), p + t});
+    }
+    moments.push_back({evaluate(moment, h), q});
+    if (has_deflections()) {
+      for (double t : roots_inside(stretch_polynomial(1, p), 0.0, h)) {
+        deflections.push_back({*at(p + t).deflection, p + t});
+      }
+      deflections.push_back({*at(q).deflection, q});
+    }
+  }
+  shear_range_ = range_of(shears);
+  moment_range_ = range_of(moments);
+  if (!has_deflections()) return;
+  deflections.insert(deflections.begin(), {*at(0.0).deflection, 0.0});
+  deflection_range_ = range_of(deflections);
+  find_ratio(deflections);
+}
+
+void Solution::find_ratio(const std::vector<Extreme>& deflections) {
+  std::vector<double> xs;
+  for (const Support& support : beam_.supports) xs.push_back(support.x);
+  std::sort(xs.begin(), xs.end());
+  // Each span between supports by its length, each free end by twice its
+  // length.
+  struct Length {
+    double from, to, reference;
+  };
+  std::vector<Length> lengths;
+  if (xs.front() > 0.0) lengths.push_back({0.0, xs.front(), 2.0 * xs.front()});
+  for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+    if (xs[i + 1] > xs[i])
+      lengths.push_back({xs[i], xs[i + 1], xs[i + 1] - xs[i]});
+  }
+  if (xs.back() < beam_.length) {
+    lengths.push_back(
+        {xs.back(), beam_.length, 2.0 * (beam_.length - xs.back())});
+  }
+  for (const Length& length : lengths) {
+    Extreme largest{0.0, length.from};
+    for (const Extreme& d : deflections) {
+      if (d.x >= length.from && d.x <= length.to &&
+          std::fabs(d.value) > largest.value) {
+        largest = {std::fabs(d.value), d.x};
+      }
+    }
+    if (largest.value == 0.0) continue;
+    const double ratio = length.reference * inches_per_foot / largest.value;
+    if (!deflection_ratio_ || ratio < deflection_ratio_->ratio) {
+      deflection_ratio_ = DeflectionRatio{ratio, length.reference, largest.x};
+    }
+  }
+}
+
+}  // namespace beamcalc

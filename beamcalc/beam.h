@@ -1,0 +1,227 @@
+// The general solution of one straight beam of constant EI (Euler-Bernoulli
+// theory, double precision): any supports, point loads, applied moments and
+// linearly varying distributed loads, determinate or not. It is a second
+// model, independent of the case formulas: a case describes its beam, and
+// the solution gives shear, moment, slope and deflection everywhere, the
+// reactions and the true extremes.
+//
+// Units are those of the cases: x in ft, forces in kips, distributed loads
+// in kips/ft, moments in ft-kips, E in psi, I in in^4; deflections come out
+// in inches and slopes in radians. Signs: loads act downward when
+// positive; a reaction's force is upward positive; the shear at x is the
+// sum of the forces left of x, upward positive; the bending moment is
+// sagging positive; the deflection is downward positive and the slope is
+// its rate of change along x. Where a value jumps, the value at x is the one
+// just right of x (just left of x at the beam's right end).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace beamcalc {
+
+enum class SupportKind {
+  pin,     // no deflection: a pin or a roller
+  fixed,   // no deflection, no rotation
+  guided,  // no rotation, free to deflect: no force
+};
+
+// Each support and load carries, for messages, what places it in the
+// inputs' terms ("P at a").
+struct Support {
+  double x;
+  SupportKind kind;
+  std::string name = {};
+};
+
+// A force, downward positive.
+struct PointLoad {
+  double x;
+  double force;
+  std::string name = {};
+};
+
+// An applied moment, clockwise positive. On the left end of a span a
+// clockwise moment hogs the beam; on the right end it sags it.
+struct AppliedMoment {
+  double x;
+  double moment;
+  std::string name = {};
+};
+
+// A load per unit length, downward positive, varying linearly from w1 at x1
+// to w2 at x2.
+struct DistributedLoad {
+  double x1;
+  double x2;
+  double w1;
+  double w2;
+  std::string name = {};
+};
+
+// A point of the beam that a case asks about: the input that places it and
+// its x on the beam.
+struct NamedPoint {
+  std::string input;
+  double x;
+};
+
+struct Beam {
+  double length = 0.0;
+  std::string length_name = "L";  // what gives the length, in inputs' terms
+  std::vector<Support> supports = {};
+  std::vector<PointLoad> point_loads = {};
+  std::vector<AppliedMoment> moments = {};
+  std::vector<DistributedLoad> distributed_loads = {};
+  // E and I, when the case asks them: without them there are no slopes or
+  // deflections.
+  std::optional<double> E = {};
+  std::optional<double> I = {};
+  std::vector<NamedPoint> points = {};
+};
+
+// A case's beam from its single-precision inputs, written as data:
+//   BeamBuilder("L", in.L).pin(0).pin(in.L).uniform(0, in.L, in.w, "w")
+//       .section(in.E, in.I).point("X", in.X)
+class BeamBuilder {
+ public:
+  BeamBuilder(std::string_view length_name, float length);
+
+  BeamBuilder& pin(float x, std::string_view name = "a support");
+  BeamBuilder& fixed(float x, std::string_view name = "a support");
+  BeamBuilder& guided(float x, std::string_view name = "a support");
+  // A force P at x, downward positive.
+  BeamBuilder& load(float x, float P, std::string_view name);
+  // A moment M at x, clockwise positive.
+  BeamBuilder& moment(float x, float M, std::string_view name);
+  // w per unit length from x1 to x2, downward positive.
+  BeamBuilder& uniform(float x1, float x2, float w, std::string_view name);
+  // From w1 at x1 to w2 at x2, varying linearly.
+  BeamBuilder& linear(float x1, float x2, float w1, float w2,
+                      std::string_view name);
+  BeamBuilder& section(float E, float I);
+  // The point that input `input` places at x.
+  BeamBuilder& point(std::string_view input, float x);
+
+  operator Beam() const { return beam_; }
+
+ private:
+  Beam beam_;
+};
+
+// The values of the solution at one point.
+struct Section {
+  double shear;
+  double moment;
+  std::optional<double> slope;
+  std::optional<double> deflection;
+};
+
+struct Extreme {
+  double value;
+  double x;
+};
+
+struct Range {
+  Extreme max;
+  Extreme min;
+};
+
+struct Reaction {
+  double x;
+  double force;   // upward positive
+  double moment;  // the bending moment in the beam at the support
+};
+
+// A deflection ratio: the governing length over the largest deflection in
+// it. The length is a span between supports, or twice a free overhang.
+struct DeflectionRatio {
+  double ratio;
+  double length;  // ft
+  double x;       // where the largest deflection of that length is
+};
+
+struct Solved;
+
+class Solution {
+ public:
+  // Solves the beam; a beam that is not well formed (a length, E or I not
+  // positive, a load or support off the beam, a value that is not finite) or
+  // that its supports cannot hold has no solution.
+  static Solved solve(const Beam& beam);
+
+  const Beam& beam() const { return beam_; }
+  bool has_deflections() const { return beam_.E && beam_.I; }
+
+  const std::vector<Reaction>& reactions() const { return reactions_; }
+  Section at(double x) const;
+
+  // Largest and smallest over the whole beam, found on each stretch between
+  // supports and load points where the derivative is zero and at the
+  // stretch's ends.
+  const Range& shear_range() const { return shear_range_; }
+  const Range& moment_range() const { return moment_range_; }
+  const std::optional<Range>& deflection_range() const {
+    return deflection_range_;
+  }
+  // The worst ratio of the spans and overhangs; none without deflections
+  // or when nothing deflects.
+  const std::optional<DeflectionRatio>& deflection_ratio() const {
+    return deflection_ratio_;
+  }
+
+  // What the loads and reactions leave unbalanced: the sum of the forces,
+  // and of their moments about x = 0 (ft-kips). Rounding level when sound.
+  double force_residual() const { return force_residual_; }
+  double moment_residual() const { return moment_residual_; }
+
+  // The supports and load points in x order, with both ends of the beam.
+  const std::vector<double>& breaks() const { return breaks_; }
+
+ private:
+  // The bending moment is a sum of terms c <x - a>^n / n!: a clockwise
+  // moment (n = 0), an upward force (n = 1), the start of a uniform load
+  // (n = 2, c = -w) or of a load rising along x (n = 3, c = -slope).
+  struct Term {
+    double c;
+    double a;
+    int n;
+  };
+
+  explicit Solution(const Beam& beam) : beam_(beam) {}
+
+  // The k-th integral of the moment (k = -1 the shear, 0 the moment, 1 EI
+  // times the slope, 2 EI times the deflection upward), without the
+  // constants of integration, at x; `right` says which side of a jump.
+  double integral(int k, double x, bool right) const;
+  // The k-th integral on the stretch from p to the next break, as a
+  // polynomial in t = x - p, lowest power first (with the slope's constant).
+  std::vector<double> stretch_polynomial(int k, double p) const;
+  void find_extremes();
+  // From the candidates of the deflection's extremes, in x order.
+  void find_ratio(const std::vector<Extreme>& deflections);
+
+  Beam beam_;
+  std::vector<Term> terms_;
+  double slope0_ = 0.0;       // EI times the slope at x = 0 (upward)
+  double deflection0_ = 0.0;  // EI times the deflection at x = 0 (upward)
+  double stiffness_ = 1.0;    // EI in kip ft^2
+  std::vector<Reaction> reactions_;
+  std::vector<double> breaks_;
+  Range shear_range_{};
+  Range moment_range_{};
+  std::optional<Range> deflection_range_;
+  std::optional<DeflectionRatio> deflection_ratio_;
+  double force_residual_ = 0.0;
+  double moment_residual_ = 0.0;
+};
+
+// The solution of a beam, or the reason why there is none.
+struct Solved {
+  std::optional<Solution> solution;
+  std::string error;
+};
+
+}  // namespace beamcalc

@@ -1,0 +1,57 @@
+// The faces of the general solution of a case's beam: the block of text
+// after the case's results, the "beam" object of the JSON, the table of
+// values along the beam, and the check of the deflection against limits.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "beamcalc/beam.h"
+#include "beamcalc/formats.h"
+
+namespace beamcalc {
+
+// A deflection limit as written: "L/360" (span over the largest deflection
+// at least 360) or "1in" (largest deflection at most 1 inch).
+struct DeflectionLimit {
+  std::string text;
+  bool is_ratio;
+  double value;
+};
+
+// The limit that `text` writes, or nothing when it writes none.
+std::optional<DeflectionLimit> parse_limit(std::string_view text);
+
+struct LimitCheck {
+  bool pass;
+  std::string verdict;  // "pass" or "fail", with the beam's own figure
+};
+
+// Checks a beam that has deflections against the limit.
+LimitCheck check_limit(const Solution& solution, const DeflectionLimit& limit);
+
+// The block printed after a case's results: the reactions, the values at the
+// points the case asks about, the extremes and the deflection ratio; or the
+// reason there is no solution.
+std::string beam_block(const Solved& solved);
+
+// The first line of that block, by which it can be found.
+inline constexpr std::string_view beam_block_heading =
+    "       General solution of the beam (double precision)";
+
+Json beam_json(const Solution& solution);
+
+// The most points a table along the beam may have between its ends.
+inline constexpr int most_along_steps = 100000;
+
+// The x of a table of `steps` + 1 evenly spaced points, with every support
+// and load point, in order.
+std::vector<double> along_points(const Solution& solution, int steps);
+
+std::string along_text(const Solution& solution, int steps);
+std::string along_csv(const Solution& solution, int steps);
+Json along_json(const Solution& solution, int steps);
+
+}  // namespace beamcalc
