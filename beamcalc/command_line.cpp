@@ -204,7 +204,10 @@ void write_help(const CaseDefinition& definition, std::FILE* out) {
   text += "\nWith no arguments, " + program +
           " asks for each input in turn on the terminal\n"
           "and offers to start over. Given every input as NAME=VALUE, it "
-          "prints the\nresults once, as the dialogue shows them.\n";
+          "prints the\nresults once, as the dialogue shows them, and then "
+          "the general solution of\nthe beam: its reactions, the values at "
+          "the points asked for, the largest and\nsmallest shear, moment and "
+          "deflection, and the deflection ratio.\n";
   text += "\nInputs, in the order the dialogue asks them:\n";
   for (const Question& input : case_inputs(definition)) {
     std::string name = "  " + input.name;
@@ -216,10 +219,23 @@ void write_help(const CaseDefinition& definition, std::FILE* out) {
       "  --format=FORMAT  write the results as text (the default), as one "
       "JSON\n"
       "                   object, or as CSV rows of name,label,value,unit\n"
+      "  --along=N        instead of the results, tabulate shear, moment, "
+      "slope and\n"
+      "                   deflection at N+1 evenly spaced points and at "
+      "every support\n"
+      "                   and load point (N at most 100000)\n"
+      "  --limit=LIMIT    check the deflection against LIMIT: L/N (span "
+      "over the\n"
+      "                   largest deflection, a cantilever or overhang at "
+      "twice its\n"
+      "                   length) or a deflection in inches such as 1in; "
+      "repeatable\n"
       "  --help           display this help and exit\n"
       "  --version        output version information and exit\n"
       "\nExit status: 0 when the results are written, 1 when the inputs "
-      "are refused\nor the output cannot be written, 2 for a usage error.\n";
+      "are refused,\na limit is not met, the beam has no general solution "
+      "for --along or\n--limit, or the output cannot be written; 2 for a "
+      "usage error.\n";
   text +=
       "\nExample:\n  " + program + " " + std::string(definition.example) + "\n";
   write(out, text);
