@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and makes the Debian package,
-# then checks that both hold every program (in bin/) and its manual page
-# (in share/man/man1/), that the installed programs still run their worked
-# examples byte for byte, and that `man` finds a program's page.
+# then checks that both hold every program (in bin/), its manual page (in
+# share/man/man1/, compressed in the package) and the copyright file (in
+# share/doc/beamcalc/), that the installed programs still run their worked
+# examples byte for byte, and that `man` finds a program's page. The
+# package must also hold stripped programs and a changelog whose latest
+# entry is the package's version.
 #
 #   install_tree.sh BUILD_DIR SOURCE_DIR CMAKE CPACK PROGRAM...
 set -u
@@ -19,15 +22,19 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Each program, its page that sources the common one, and the worked
-# example where there is one, run from the tree at `root`.
+# Each program, its page that sources the common one (pages end in `page`:
+# .1, or .1.gz where they are compressed), the copyright file, and the
+# worked example where there is one, run from the tree at `root`.
 check_tree() {
-  local root=$1 where=$2 program example
-  [[ -f $root/share/man/man1/girder.1 ]] || fail "$where: no girder.1"
+  local root=$1 where=$2 page=$3 program example
+  [[ -f $root/share/man/man1/girder$page ]] || fail "$where: no girder$page"
+  grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+    "$root/share/doc/beamcalc/copyright" 2>/dev/null ||
+    fail "$where: no share/doc/beamcalc/copyright in the machine-readable form"
   for program in "${programs[@]}"; do
     [[ -x $root/bin/$program ]] || fail "$where: no bin/$program"
-    [[ $(cat "$root/share/man/man1/$program.1" 2>/dev/null) == ".so man1/girder.1" ]] ||
-      fail "$where: share/man/man1/$program.1 does not source girder.1"
+    [[ $(gzip -dcf "$root/share/man/man1/$program$page" 2>/dev/null) == ".so man1/girder.1" ]] ||
+      fail "$where: share/man/man1/$program$page does not source girder.1"
     example=$source/tests/sessions/$program/example
     if [[ -x $root/bin/$program && -f $example.in && -f $example.out ]]; then
       "$root/bin/$program" <"$example.in" >"$work/transcript" 2>/dev/null
@@ -41,16 +48,21 @@ if ! "$cmake" --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>
   cat "$work/install.log"
   fail "cmake --install failed"
 fi
-check_tree "$work/prefix" "cmake --install"
+check_tree "$work/prefix" "cmake --install" .1
 
-# `man` reads share/man under the prefix and follows the .so line.
-if command -v man >/dev/null 2>&1 && ((${#programs[@]} > 0)); then
-  MANWIDTH=80 man -M "$work/prefix/share/man" -P cat "${programs[0]}" 2>/dev/null |
-    grep -q 'girder14 < answers.txt' ||
-    fail "man does not show girder(1) for ${programs[0]}"
-else
-  echo "man is not installed: pages not rendered"
-fi
+# `man` reads share/man under a tree and follows the .so line, compressed
+# pages included.
+check_man() {
+  local root=$1 where=$2
+  if command -v man >/dev/null 2>&1 && ((${#programs[@]} > 0)); then
+    MANWIDTH=80 man -M "$root/share/man" -P cat "${programs[0]}" 2>/dev/null |
+      grep -q 'girder14 < answers.txt' ||
+      fail "$where: man does not show girder(1) for ${programs[0]}"
+  else
+    echo "man is not installed: pages not rendered"
+  fi
+}
+check_man "$work/prefix" "cmake --install"
 
 if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" \
      >"$work/cpack.log" 2>&1; then
@@ -62,9 +74,25 @@ if [[ ! -f ${packages[0]} ]]; then
   fail "cpack made no .deb"
 elif command -v dpkg-deb >/dev/null 2>&1; then
   dpkg-deb -x "${packages[0]}" "$work/unpacked" || fail "dpkg-deb cannot unpack"
-  check_tree "$work/unpacked/usr" "the package"
+  check_tree "$work/unpacked/usr" "the package" .1.gz
+  check_man "$work/unpacked/usr" "the package"
   [[ $(dpkg-deb -f "${packages[0]}" Package) == beamcalc ]] ||
     fail "the package is not named beamcalc"
+  version=$(dpkg-deb -f "${packages[0]}" Version)
+  latest=$(gzip -dc "$work/unpacked/usr/share/doc/beamcalc/changelog.gz" 2>/dev/null |
+    sed -n '1s/^beamcalc (\([^)]*\)).*/\1/p')
+  [[ $latest == "$version" ]] ||
+    fail "the changelog's latest entry is '${latest}', not the package's $version: add an entry to cmake/debian/changelog"
+  if command -v readelf >/dev/null 2>&1; then
+    for program in "${programs[@]}"; do
+      if readelf -S "$work/unpacked/usr/bin/$program" 2>/dev/null |
+        grep -qE '\.(symtab|debug_info|comment)\b'; then
+        fail "the package's $program is not stripped"
+      fi
+    done
+  else
+    echo "readelf is not installed: stripping not checked"
+  fi
 else
   echo "dpkg-deb is not installed: $(basename "${packages[0]}") made, not unpacked"
 fi
