@@ -14,7 +14,10 @@ A session may cost at most LIMIT times what `cat` costs for the same bytes;
 the script exits with status 1 when a program is over it. It is a
 benchmark, not a test: CI does not run it.
 
-    bench/session_cost.py [--build build/default] [--limit 2]
+With --markdown the table is printed as the Markdown table of the README's
+"Speed" section, line for line, to be pasted over the one there.
+
+    bench/session_cost.py [--build build/default] [--limit 2] [--markdown]
 """
 
 import argparse
@@ -88,12 +91,37 @@ def peak_memory_kib(program, answers, transcript):
     return peak
 
 
+HEADINGS = ("program", "instructions", "cat's instructions", "ratio",
+            "peak memory", "transcript")
+
+
+def print_table(rows, markdown):
+    """The table in the README's Markdown form, or in aligned columns."""
+    cells = [(f"`{name}`" if markdown else name, f"{own:,}", f"{copied:,}",
+              f"{ratio:.2f}", f"{memory:,} KiB", f"{size:,} bytes")
+             for name, own, copied, ratio, memory, size in rows]
+    if markdown:
+        print("| " + " | ".join(HEADINGS) + " |")
+        print("|---" + "|---:" * (len(HEADINGS) - 1) + "|")
+        for row in cells:
+            print("| " + " | ".join(row) + " |")
+        return
+    widths = [max(len(text) for text in column)
+              for column in zip(HEADINGS, *cells)]
+    for row in (HEADINGS, *cells):
+        print("  ".join([row[0].ljust(widths[0])] +
+                        [text.rjust(width)
+                         for text, width in zip(row[1:], widths[1:])]))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=str(SOURCE / "build" / "default"),
                         help="build directory holding the programs")
     parser.add_argument("--limit", type=float, default=2.0,
                         help="highest ratio accepted (default 2)")
+    parser.add_argument("--markdown", action="store_true",
+                        help="print the table as the README's Markdown table")
     options = parser.parse_args()
 
     if shutil.which("valgrind") is None:
@@ -120,12 +148,7 @@ def main():
     if not rows:
         sys.exit(f"no program with an example session in {build}")
 
-    print("| program | instructions | cat's instructions | ratio "
-          "| peak memory | transcript |")
-    print("|---|---:|---:|---:|---:|---:|")
-    for name, own, copied, ratio, memory, size in rows:
-        print(f"| `{name}` | {own:,} | {copied:,} | {ratio:.2f} "
-              f"| {memory:,} KiB | {size:,} bytes |")
+    print_table(rows, options.markdown)
 
     over = [row[0] for row in rows if row[3] > options.limit]
     if over:
