@@ -99,6 +99,34 @@ Range range_of(const std::vector<Extreme>& candidates) {
 
 bool finite(double x) { return std::isfinite(x); }
 
+// The inputs are single precision; the beam takes them exactly, in double.
+double exactly(float value) { return static_cast<double>(value); }
+
+// Positions are worked out in single precision from the inputs (a + b,
+// L + X1), so a point meant to be at an end can land a few units of the
+// last place beyond it: such a point is at the end.
+double onto_beam(double x, double length) {
+  const double rounding = length * 1e-6;
+  if (x < 0.0 && x >= -rounding) return 0.0;
+  if (x > length && x <= length + rounding) return length;
+  return x;
+}
+
+// The beam with every position within rounding of an end put at the end.
+Beam placed(Beam beam) {
+  if (!finite(beam.length) || beam.length <= 0.0) return beam;
+  const double L = beam.length;
+  for (Support& s : beam.supports) s.x = onto_beam(s.x, L);
+  for (PointLoad& p : beam.point_loads) p.x = onto_beam(p.x, L);
+  for (AppliedMoment& m : beam.moments) m.x = onto_beam(m.x, L);
+  for (DistributedLoad& d : beam.distributed_loads) {
+    d.x1 = onto_beam(d.x1, L);
+    d.x2 = onto_beam(d.x2, L);
+  }
+  for (NamedPoint& p : beam.points) p.x = onto_beam(p.x, L);
+  return beam;
+}
+
 // The reason the beam is not well formed, or empty.
 std::string check(const Beam& beam) {
   const double L = beam.length;
@@ -146,32 +174,33 @@ std::string check(const Beam& beam) {
 }  // namespace
 
 BeamBuilder::BeamBuilder(std::string_view length_name, float length) {
-  beam_.length = length;
+  beam_.length = exactly(length);
   beam_.length_name = length_name;
 }
 
 BeamBuilder& BeamBuilder::pin(float x, std::string_view name) {
-  beam_.supports.push_back({x, SupportKind::pin, std::string(name)});
+  beam_.supports.push_back({exactly(x), SupportKind::pin, std::string(name)});
   return *this;
 }
 
 BeamBuilder& BeamBuilder::fixed(float x, std::string_view name) {
-  beam_.supports.push_back({x, SupportKind::fixed, std::string(name)});
+  beam_.supports.push_back({exactly(x), SupportKind::fixed, std::string(name)});
   return *this;
 }
 
 BeamBuilder& BeamBuilder::guided(float x, std::string_view name) {
-  beam_.supports.push_back({x, SupportKind::guided, std::string(name)});
+  beam_.supports.push_back(
+      {exactly(x), SupportKind::guided, std::string(name)});
   return *this;
 }
 
 BeamBuilder& BeamBuilder::load(float x, float P, std::string_view name) {
-  beam_.point_loads.push_back({x, P, std::string(name)});
+  beam_.point_loads.push_back({exactly(x), exactly(P), std::string(name)});
   return *this;
 }
 
 BeamBuilder& BeamBuilder::moment(float x, float M, std::string_view name) {
-  beam_.moments.push_back({x, M, std::string(name)});
+  beam_.moments.push_back({exactly(x), exactly(M), std::string(name)});
   return *this;
 }
 
@@ -182,18 +211,19 @@ BeamBuilder& BeamBuilder::uniform(float x1, float x2, float w,
 
 BeamBuilder& BeamBuilder::linear(float x1, float x2, float w1, float w2,
                                  std::string_view name) {
-  beam_.distributed_loads.push_back({x1, x2, w1, w2, std::string(name)});
+  beam_.distributed_loads.push_back(
+      {exactly(x1), exactly(x2), exactly(w1), exactly(w2), std::string(name)});
   return *this;
 }
 
 BeamBuilder& BeamBuilder::section(float E, float I) {
-  beam_.E = E;
-  beam_.I = I;
+  beam_.E = exactly(E);
+  beam_.I = exactly(I);
   return *this;
 }
 
 BeamBuilder& BeamBuilder::point(std::string_view input, float x) {
-  beam_.points.push_back({std::string(input), x});
+  beam_.points.push_back({std::string(input), exactly(x)});
   return *this;
 }
 
@@ -207,7 +237,8 @@ double Solution::integral(int k, double x, bool right) const {
   return sum;
 }
 
-Solved Solution::solve(const Beam& beam) {
+Solved Solution::solve(const Beam& given) {
+  const Beam beam = placed(given);
   if (std::string error = check(beam); !error.empty()) return {{}, error};
   Solution s(beam);
   const double L = beam.length;
@@ -335,6 +366,7 @@ Solved Solution::solve(const Beam& beam) {
 }
 
 Section Solution::at(double x) const {
+  x = onto_beam(x, beam_.length);
   const bool right = x < beam_.length;
   Section section{integral(-1, x, right), integral(0, x, right), {}, {}};
   if (has_deflections()) {

@@ -149,7 +149,9 @@ class Solution {
  public:
   // Solves the beam; a beam that is not well formed (a length, E or I not
   // positive, a load or support off the beam, a value that is not finite) or
-  // that its supports cannot hold has no solution.
+  // that its supports cannot hold has no solution. A position beyond an end
+  // by no more than a millionth of the length (single-precision rounding)
+  // is taken at that end, here and in at().
   static Solved solve(const Beam& beam);
 
   const Beam& beam() const { return beam_; }

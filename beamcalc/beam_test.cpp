@@ -226,6 +226,22 @@ TEST(Beam, TriangularLoadAndEndMomentsOnASimpleBeam) {
   EXPECT_NEAR(ends.at(L / 3).moment, -ML + (ML - MR) / 3, 1e-12);
 }
 
+TEST(Beam, APositionWithinRoundingOfAnEndIsAtTheEnd) {
+  // 4.4f + 5.8f lands just above 10.2f: the load reaches the support.
+  const float a = 4.4f, b = 5.8f, L = 10.2f;
+  ASSERT_GT(a + b, L);
+  Solution s = solved(beamcalc::BeamBuilder("L", L)
+                          .pin(0)
+                          .pin(L)
+                          .uniform(a, a + b, 1.0f, "w over b")
+                          .point("X", a + b));
+  EXPECT_EQ(s.beam().distributed_loads[0].x2, s.beam().length);
+  EXPECT_NEAR(s.reactions()[0].force + s.reactions()[1].force, b, 1e-6);
+  beamcalc::Solved beyond = Solution::solve(
+      beamcalc::BeamBuilder("L", L).pin(0).pin(L).point("X", L * 1.00001f));
+  EXPECT_EQ(beyond.error, "X lies off the beam (0 to L)");
+}
+
 TEST(Beam, RefusesABeamThatIsNotOneWithTheReason) {
   using beamcalc::BeamBuilder;
   const struct {

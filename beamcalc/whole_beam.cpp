@@ -87,7 +87,7 @@ std::optional<DeflectionLimit> parse_limit(std::string_view text) {
       (!number.empty() && number.back() == ' ')) {
     return std::nullopt;
   }
-  limit.value = *value;
+  limit.value = static_cast<double>(*value);
   return limit;
 }
 
