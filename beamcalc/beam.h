@@ -43,8 +43,8 @@ struct PointLoad {
   std::string name = {};
 };
 
-// An applied moment, clockwise positive. On the left end of a span a
-// clockwise moment hogs the beam; on the right end it sags it.
+// An applied moment, clockwise positive. At the left end of a span a
+// clockwise moment sags the beam; at the right end it hogs it.
 struct AppliedMoment {
   double x;
   double moment;

@@ -1,6 +1,9 @@
 #include "beamcalc/command_line.h"
 
+#include <fcntl.h>
 #include <getopt.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
@@ -9,6 +12,7 @@
 #include <string_view>
 
 #include "beamcalc/formats.h"
+#include "beamcalc/plot.h"
 #include "beamcalc/run_case.h"
 #include "beamcalc/whole_beam.h"
 
@@ -28,6 +32,9 @@ struct Arguments {
   Format format = Format::text;
   std::optional<int> along;  // steps of the table along the beam
   std::vector<DeflectionLimit> limits;
+  bool diagram = false;
+  bool ascii = false;
+  std::optional<std::string> svg;        // the file, or "-" for standard output
   std::vector<std::string> assignments;  // the NAME=VALUE arguments
 };
 
@@ -64,11 +71,14 @@ Format format_named(std::string_view name) {
 // The options as getopt_long reads them: long names, which may be cut to
 // any unambiguous beginning, with "=VALUE" or the next argument as value.
 Arguments parse_arguments(int argc, char** argv) {
-  enum { format = 1, along, limit, help, version };
+  enum { format = 1, along, limit, diagram, ascii, svg, help, version };
   static const option options[] = {
       {"format", required_argument, nullptr, format},
       {"along", required_argument, nullptr, along},
       {"limit", required_argument, nullptr, limit},
+      {"diagram", no_argument, nullptr, diagram},
+      {"ascii", no_argument, nullptr, ascii},
+      {"svg", required_argument, nullptr, svg},
       {"help", no_argument, nullptr, help},
       {"version", no_argument, nullptr, version},
       {nullptr, 0, nullptr, 0},
@@ -96,6 +106,16 @@ Arguments parse_arguments(int argc, char** argv) {
               std::string(optarg) + "'"};
         }
         break;
+      case diagram:
+        arguments.diagram = true;
+        break;
+      case ascii:
+        arguments.ascii = true;
+        break;
+      case svg:
+        if (*optarg == '\0') throw UsageError{"--svg needs a file name, or -"};
+        arguments.svg = optarg;
+        break;
       case help:
         arguments.help = true;
         break;
@@ -109,6 +129,23 @@ Arguments parse_arguments(int argc, char** argv) {
     }
   }
   for (int i = optind; i < argc; ++i) arguments.assignments.push_back(argv[i]);
+  if (arguments.ascii && !arguments.diagram) {
+    throw UsageError{"--ascii draws the --diagram in ASCII; give both"};
+  }
+  if (arguments.diagram && arguments.format != Format::text) {
+    throw UsageError{
+        "--diagram draws with text and does not go with --format="
+        "json or csv (--svg=FILE does)"};
+  }
+  if (arguments.svg == "-" && (arguments.diagram || arguments.along ||
+                               arguments.format != Format::text)) {
+    throw UsageError{"--svg=- takes standard output for the picture alone"};
+  }
+  if (arguments.along && (arguments.diagram || arguments.svg)) {
+    throw UsageError{
+        "--along tabulates the beam instead of the results and "
+        "draws nothing"};
+  }
   return arguments;
 }
 
@@ -230,12 +267,21 @@ void write_help(const CaseDefinition& definition, std::FILE* out) {
       "twice its\n"
       "                   length) or a deflection in inches such as 1in; "
       "repeatable\n"
+      "  --diagram        after the results, draw the shear, moment and "
+      "deflection\n"
+      "                   diagrams with text (UTF-8 block characters)\n"
+      "  --ascii          draw the --diagram with plain ASCII characters\n"
+      "  --svg=FILE       write the loaded beam and its diagrams as an SVG "
+      "picture\n"
+      "                   to FILE; with FILE -, to standard output instead "
+      "of the\n"
+      "                   results\n"
       "  --help           display this help and exit\n"
       "  --version        output version information and exit\n"
       "\nExit status: 0 when the results are written, 1 when the inputs "
       "are refused,\na limit is not met, the beam has no general solution "
-      "for --along or\n--limit, or the output cannot be written; 2 for a "
-      "usage error.\n";
+      "for --along, --limit,\n--diagram or --svg, or an output cannot be "
+      "written; 2 for a usage error.\n";
   text +=
       "\nExample:\n  " + program + " " + std::string(definition.example) + "\n";
   write(out, text);
@@ -280,6 +326,11 @@ struct NoSolution {
   std::string reason;
 };
 
+struct FileFailed {
+  std::string path;
+  int error;
+};
+
 int write_text(const CaseDefinition& definition, Asker& asker,
                const Arguments& arguments, std::FILE* out) {
   Console console(nullptr, out);
@@ -293,9 +344,13 @@ int write_text(const CaseDefinition& definition, Asker& asker,
   bool all_pass = true;
   if (solved.solution) {
     all_pass = check_limits(arguments.limits, *solved.solution, text, nullptr);
+    if (arguments.diagram) {
+      text += "\n" + text_diagrams(*solved.solution, arguments.ascii);
+    }
   }
   write(out, text);
-  if (!solved.solution && !arguments.limits.empty()) {
+  if (!solved.solution &&
+      (!arguments.limits.empty() || arguments.diagram || arguments.svg)) {
     throw NoSolution{solved.error};
   }
   return all_pass ? 0 : 1;
@@ -318,7 +373,7 @@ int write_json(const CaseDefinition& definition, Asker& asker,
                const Values& values, std::FILE* out) {
   ResultList list;
   const Solved solved = solve_beam(definition.model(asker, list));
-  if (!solved.solution && !arguments.limits.empty()) {
+  if (!solved.solution && (!arguments.limits.empty() || arguments.svg)) {
     throw NoSolution{solved.error};
   }
   Json document = document_head(definition, inputs, values);
@@ -349,7 +404,7 @@ int write_csv(const CaseDefinition& definition, Asker& asker,
               const Arguments& arguments, std::FILE* out) {
   ResultList list;
   const Solved solved = solve_beam(definition.model(asker, list));
-  if (!solved.solution && !arguments.limits.empty()) {
+  if (!solved.solution && (!arguments.limits.empty() || arguments.svg)) {
     throw NoSolution{solved.error};
   }
   std::string text = "name,label,value,unit\n";
@@ -394,6 +449,80 @@ int write_along(const CaseDefinition& definition, Asker& asker,
   return 0;
 }
 
+// Writes `text` to `file`, whose name is `path` for messages.
+void write_all(std::FILE* file, const std::string& path,
+               const std::string& text) {
+  const bool written =
+      std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  const int error = errno;
+  if (std::fclose(file) != 0 || !written) {
+    throw FileFailed{path, written ? errno : error};
+  }
+}
+
+// A file written whole or not at all. A regular file (or a new one) is
+// written beside its place and renamed onto it, so that a failed write
+// leaves nothing that could pass for the picture and an old file as it
+// was; anything else (a device, a pipe) is written as it is, and a
+// directory is refused by the open.
+void write_file(const std::string& path, const std::string& text) {
+  struct stat status;
+  if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (file == nullptr) throw FileFailed{path, errno};
+    write_all(file, path, text);
+    return;
+  }
+  const std::string temporary = path + "." + std::to_string(getpid()) + ".part";
+  const int descriptor =
+      open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+  if (descriptor < 0) throw FileFailed{path, errno};
+  std::FILE* file = fdopen(descriptor, "w");
+  try {
+    if (file == nullptr) {
+      const int error = errno;
+      close(descriptor);
+      throw FileFailed{path, error};
+    }
+    write_all(file, path, text);
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+      throw FileFailed{path, errno};
+    }
+  } catch (const FileFailed&) {
+    unlink(temporary.c_str());
+    throw;
+  }
+}
+
+// The SVG picture of the beam, to a file or to standard output.
+void write_picture(const CaseDefinition& definition, Asker& asker,
+                   const std::string& path, const Values& values,
+                   const std::vector<Question>& inputs, std::FILE* out) {
+  ResultList ignored;
+  const Solved solved = solve_beam(definition.model(asker, ignored));
+  if (!solved.solution) throw NoSolution{solved.error};
+  std::string line;
+  std::vector<std::string> lines;
+  for (const Question& input : inputs) {
+    std::string item =
+        input.name + " = " + shortest_decimal(values.find(input.name)->second);
+    if (line.size() + item.size() > 90) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : ", ") + item;
+  }
+  lines.push_back(line);
+  const std::string svg = svg_picture(
+      *solved.solution,
+      program_name(definition) + ": " + case_title(definition), lines);
+  if (path == "-") {
+    write(out, svg);
+  } else {
+    write_file(path, svg);
+  }
+}
+
 // True when the case asks E and I, so that its beam deflects.
 bool has_section(const CaseDefinition& definition) {
   RecordingAsker recording;
@@ -421,6 +550,9 @@ int run(const CaseDefinition& definition, int argc, char** argv,
   const std::vector<Question> inputs = case_inputs(definition);
   const Values values = read_values(arguments.assignments, inputs);
   AnswerAsker asker(values);
+  if (arguments.svg)
+    write_picture(definition, asker, *arguments.svg, values, inputs, out);
+  if (arguments.svg == "-") return 0;
   int status = 0;
   if (arguments.along) {
     status = write_along(definition, asker, arguments, inputs, values, out);
@@ -471,6 +603,9 @@ int run_command_line(const CaseDefinition& definition, int argc, char** argv,
   } catch (const UsageError& error) {
     std::fprintf(errors, "%s: %s\n", program.c_str(), error.message.c_str());
     return 2;
+  } catch (const FileFailed& failure) {
+    std::fprintf(errors, "%s: cannot write %s: %s\n", program.c_str(),
+                 failure.path.c_str(), std::strerror(failure.error));
   } catch (const NoSolution& none) {
     std::fprintf(errors, "%s: no general solution of the beam: %s\n",
                  program.c_str(), none.reason.c_str());

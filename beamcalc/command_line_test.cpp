@@ -222,6 +222,24 @@ TEST(CommandLine, ABeamWithNoSolutionKeepsTheResultsAndSaysWhy) {
             "off the beam (0 to 10 ft)\n");
 }
 
+TEST(CommandLine, DrawsTheDiagramsAfterTheResultsOrThePictureAlone) {
+  Outcome text = run({"--diagram", "--ascii", "n=3.5", "m=3"});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_NE(text.out.find("Sum =  6.5 kips"), std::string::npos);
+  EXPECT_NE(text.out.find("max 6.825 ft-kips at 3.5 ft"), std::string::npos);
+  Outcome svg = run({"--svg=-", "n=3.5", "m=3"});
+  EXPECT_EQ(svg.status, 0);
+  EXPECT_TRUE(svg.out.starts_with("<?xml"));
+  EXPECT_EQ(svg.out.find("Sum ="), std::string::npos);
+  for (const char* option : {"--diagram", "--svg=-"}) {
+    Outcome none = run({option, "n=12", "m=-3"});
+    EXPECT_EQ(none.status, 1) << option;
+    EXPECT_EQ(none.errors,
+              "girder40: no general solution of the beam: the load m at n "
+              "lies off the beam (0 to 10 ft)\n");
+  }
+}
+
 TEST(CommandLine, RefusesWhatTheDialogueTurnsDownWithStatusOne) {
   Outcome result = run({"n=6", "m=5"});
   EXPECT_EQ(result.status, 1);
@@ -266,6 +284,17 @@ TEST(CommandLine, ReportsUsageErrorsWithStatusTwo) {
        "'L/0'\n"},
       {{"--limit=L/360", "n=1", "m=2"},
        "--limit needs a deflection, and this case asks no E and I\n"},
+      {{"--ascii", "n=1", "m=2"},
+       "--ascii draws the --diagram in ASCII; give both\n"},
+      {{"--diagram", "--format=csv", "n=1", "m=2"},
+       "--diagram draws with text and does not go with --format=json or csv "
+       "(--svg=FILE does)\n"},
+      {{"--svg=-", "--format=json", "n=1", "m=2"},
+       "--svg=- takes standard output for the picture alone\n"},
+      {{"--svg=", "n=1", "m=2"}, "--svg needs a file name, or -\n"},
+      {{"--along=3", "--diagram", "n=1", "m=2"},
+       "--along tabulates the beam instead of the results and draws "
+       "nothing\n"},
   };
   for (const auto& row : rows) {
     Outcome result = run(row.words);
