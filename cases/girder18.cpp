@@ -93,13 +93,22 @@ void report(Reporter& out, const Results& r) {
   out.value("Dx", "       Deflection at distance X = ", r.Dx, "inches");
 }
 
+// Fixed at the right end; the load rises from 0 at the free end to w.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .fixed(in.L, "the fixed end")
+      .linear(0.0f, in.L, 0.0f, in.w, "w rising over L")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder18 = {
     .case_number = 18,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=12 w=2 X=6 E=29000000 I=1000",
 };
 

@@ -92,13 +92,22 @@ void report(Reporter& out, const Results& r) {
   out.value("Dx", "       Deflection at distance X = ", r.Dx, "inches");
 }
 
+// Fixed at the right end, free at the left, and the load over the length.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .fixed(in.L, "the fixed end")
+      .uniform(0.0f, in.L, in.w, "w over L")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder19 = {
     .case_number = 19,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=10 w=2 X=5 E=29000000 I=1000",
 };
 

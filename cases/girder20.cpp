@@ -96,13 +96,23 @@ void report(Reporter& out, const Results& r) {
   out.value("Dx", "       Deflection at distance X = ", r.Dx, "inches");
 }
 
+// Guided at the left end, fixed at the right, the load over the length.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .guided(0.0f, "the deflected end")
+      .fixed(in.L, "the fixed end")
+      .uniform(0.0f, in.L, in.w, "w over L")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder20 = {
     .case_number = 20,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=6 w=2 X=3 E=29000000 I=1000",
 };
 

@@ -110,13 +110,22 @@ void report(Reporter& out, const Results& r) {
   out.print_line(" ");
 }
 
+// Fixed at the right end, free at the left, and the load at a.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .fixed(in.L, "the fixed end")
+      .load(in.a, in.P, "P at a")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder21 = {
     .case_number = 21,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=10 P=5 a=4 X=7 E=29000000 I=1000",
 };
 

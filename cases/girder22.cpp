@@ -91,13 +91,22 @@ void report(Reporter& out, const Results& r) {
   out.print_line(" ");
 }
 
+// Fixed at the right end, and the load at the free left end.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .fixed(in.L, "the fixed end")
+      .load(0.0f, in.P, "P at the free end")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder22 = {
     .case_number = 22,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=10 P=5 X=4 E=29000000 I=1000",
 };
 

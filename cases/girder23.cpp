@@ -95,13 +95,23 @@ void report(Reporter& out, const Results& r) {
   out.print_line(" ");
 }
 
+// Guided at the left end, fixed at the right, and the load at the guided end.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .guided(0.0f, "the deflected end")
+      .fixed(in.L, "the fixed end")
+      .load(0.0f, in.P, "P at the deflected end")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder23 = {
     .case_number = 23,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=10 P=4 X=2 E=29000000 I=1000",
 };
 

@@ -130,13 +130,24 @@ void report(Reporter& out, const Results& r) {
   out.print_line(" ");
 }
 
+// Pins at 0 and L, the overhang a beyond, and the load over the whole length.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L + a", in.L + in.a)
+      .pin(0.0f, "the left support")
+      .pin(in.L, "the right support")
+      .uniform(0.0f, in.L + in.a, in.w, "w over L + a")
+      .section(in.E, in.I)
+      .point("X", in.X)
+      .point("X1", in.L + in.X1);
+}
+
 constexpr CaseDefinition girder24 = {
     .case_number = 24,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=20 w=1 a=5 X=10 X1=2 E=29000000 I=1000",
 };
 

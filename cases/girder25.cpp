@@ -129,13 +129,24 @@ void report(Reporter& out, const Results& r) {
   out.print_line(" ");
 }
 
+// Pins at 0 and L, the overhang a beyond, and the load on the overhang only.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L + a", in.L + in.a)
+      .pin(0.0f, "the left support")
+      .pin(in.L, "the right support")
+      .uniform(in.L, in.L + in.a, in.w, "w over a")
+      .section(in.E, in.I)
+      .point("X", in.X)
+      .point("X1", in.L + in.X1);
+}
+
 constexpr CaseDefinition girder25 = {
     .case_number = 25,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=12 w=2 a=4 X=6 X1=2 E=29000000 I=500",
 };
 

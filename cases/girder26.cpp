@@ -115,13 +115,24 @@ void report(Reporter& out, const Results& r) {
   out.print_line(" ");
 }
 
+// A pin at each support and the load at the overhang's free end.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L + a", in.L + in.a)
+      .pin(0.0f, "the left support")
+      .pin(in.L, "the right support")
+      .load(in.L + in.a, in.P, "P at L + a")
+      .section(in.E, in.I)
+      .point("X", in.X)
+      .point("X1", in.L + in.X1);
+}
+
 constexpr CaseDefinition girder26 = {
     .case_number = 26,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=15 P=10 a=5 X=6 X1=3 E=29000000 I=800",
 };
 

@@ -101,13 +101,24 @@ void report(Reporter& out, const Results& r) {
   out.print_line(" ");
 }
 
+// A pin at each support, the load between them and a bare overhang.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L + a", in.L + in.a)
+      .pin(0.0f, "the left support")
+      .pin(in.L, "the right support")
+      .uniform(0.0f, in.L, in.w, "w over L")
+      .section(in.E, in.I)
+      .point("X", in.X)
+      .point("X1", in.L + in.X1);
+}
+
 constexpr CaseDefinition girder27 = {
     .case_number = 27,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=20 w=2 a=6 X=5 X1=3 E=29000000 I=1000",
 };
 

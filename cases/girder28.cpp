@@ -135,13 +135,24 @@ void report(Reporter& out, const Results& r) {
   out.print_line(" ");
 }
 
+// A pin at each support and the load at a; the bare overhang reaches X1.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L + X1", in.L + in.X1)
+      .pin(0.0f, "the left support")
+      .pin(in.L, "the right support")
+      .load(in.a, in.P, "P at a")
+      .section(in.E, in.I)
+      .point("X", in.X)
+      .point("X1", in.L + in.X1);
+}
+
 constexpr CaseDefinition girder28 = {
     .case_number = 28,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=20 P=10 a=12 X=6 X1=4 E=29000000 I=1000",
 };
 

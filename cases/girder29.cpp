@@ -103,13 +103,24 @@ void report(Reporter& out, const Results& r) {
   out.pause("         press <RETURN> key to continue");
 }
 
+// Pins at R(1), R(2) and R(3), the load over the first span.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("2L", in.L * 2.0f)
+      .pin(0.0f, "R(1)")
+      .pin(in.L, "R(2)")
+      .pin(in.L * 2.0f, "R(3)")
+      .uniform(0.0f, in.L, in.w, "w over the first span")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder29 = {
     .case_number = 29,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=16 w=2 X=5 E=29000000 I=1000",
 };
 

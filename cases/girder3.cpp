@@ -94,13 +94,24 @@ void report(Reporter& out, const Results& r) {
   out.value("Dx", "       Deflection at distance X = ", r.Dx, "inches");
 }
 
+// A pin at each end and the load rising from each support to w at centre.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .pin(0.0f, "the left support")
+      .pin(in.L, "the right support")
+      .linear(0.0f, in.L * 0.5f, 0.0f, in.w, "w rising to the centre")
+      .linear(in.L * 0.5f, in.L, in.w, 0.0f, "w falling from the centre")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder3 = {
     .case_number = 3,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = false,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=20 w=2 X=5 E=29000000 I=1000",
 };
 

@@ -84,13 +84,22 @@ void report(Reporter& out, const Results& r) {
   out.pause("         press <RETURN> key to continue");
 }
 
+// Pins at R(1), R(2) and R(3), the load at a in the first span.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("2L", in.L * 2.0f)
+      .pin(0.0f, "R(1)")
+      .pin(in.L, "R(2)")
+      .pin(in.L * 2.0f, "R(3)")
+      .load(in.a, in.P, "P at a");
+}
+
 constexpr CaseDefinition girder31 = {
     .case_number = 31,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=16 P=8 a=8",
 };
 

@@ -124,13 +124,25 @@ void report(Reporter& out, const Results& r) {
   out.pause("       Press <RETURN> key to continue ");
 }
 
+// A pin at each end, the load over the span and a moment at each end.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .pin(0.0f, "the left support")
+      .pin(in.L, "the right support")
+      .uniform(0.0f, in.L, in.w, "w")
+      .moment(0.0f, -in.ML, "ML")
+      .moment(in.L, in.MR, "MR")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder32 = {
     .case_number = 32,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=20 w=2 ML=40 MR=20 X=5 E=29000000 I=1000",
 };
 

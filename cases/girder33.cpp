@@ -99,13 +99,25 @@ void report(Reporter& out, const Results& r) {
   out.value("Dx1", "         Deflection at X = ", r.Dx1, "inches when x < L/2");
 }
 
+// A pin at each end, the load at the centre and a moment at each end.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .pin(0.0f, "the left support")
+      .pin(in.L, "the right support")
+      .load(in.L * 0.5f, in.P, "P at L/2")
+      .moment(0.0f, -in.ML, "ML")
+      .moment(in.L, in.MR, "MR")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder33 = {
     .case_number = 33,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=24 P=12 ML=30 MR=18 X=6 E=29000000 I=800",
 };
 

@@ -106,13 +106,22 @@ void report(Reporter& out, const Results& r) {
   out.value("Vx", "        Shear at distance X = ", r.Vx, "kips");
 }
 
+// A pin at each end and the load over b, which starts at a.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .pin(0.0f, "the left support")
+      .pin(in.L, "the right support")
+      .uniform(in.a, in.a + in.b, in.w, "w over b")
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder4 = {
     .case_number = 4,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=20 a=4 b=8 w=2 X=6",
 };
 

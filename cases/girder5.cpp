@@ -105,13 +105,23 @@ void report(Reporter& out, const Results& r) {
   out.value("Dx", "         Deflection at distance X = ", r.Dx, "inches");
 }
 
+// A pin at each end and the load over a from the left support.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .pin(0.0f, "the left support")
+      .pin(in.L, "the right support")
+      .uniform(0.0f, in.a, in.w, "w over a")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder5 = {
     .case_number = 5,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=20 a=8 w=2 X=5 E=29000000 I=1000",
 };
 

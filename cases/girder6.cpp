@@ -132,13 +132,23 @@ void report(Reporter& out, const Results& r) {
   out.value("Vx", "        Shear at distance X = ", r.Vx, "kips ");
 }
 
+// A pin at each end, w1 over a at the left and w2 over c at the right.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .pin(0.0f, "the left support")
+      .pin(in.L, "the right support")
+      .uniform(0.0f, in.a, in.w1, "w1 over a")
+      .uniform(in.a + in.b, in.L, in.w2, "w2 over c")
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder6 = {
     .case_number = 6,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=20 a=4 b=10 w1=2 w2=3 X=5",
 };
 

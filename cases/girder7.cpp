@@ -94,13 +94,23 @@ void report(Reporter& out, const Results& r) {
   out.value("Dx", "         Deflection at distance X = ", r.Dx, "inches");
 }
 
+// A pin at each end and the load at the centre.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .pin(0.0f, "the left support")
+      .pin(in.L, "the right support")
+      .load(in.L * 0.5f, in.P, "P at the centre")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder7 = {
     .case_number = 7,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = false,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=10 P=10 X=2 E=29000 I=100",
 };
 

@@ -93,13 +93,24 @@ void report(Reporter& out, const Results& r) {
             "inches");
 }
 
+// A pin at each end and a load P at a from each support.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .pin(0.0f, "the left support")
+      .pin(in.L, "the right support")
+      .load(in.a, in.P, "P at a")
+      .load(in.L - in.a, in.P, "P at L - a")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder9 = {
     .case_number = 9,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=20 P=10 a=5 X=3 E=29000 I=100",
 };
 
