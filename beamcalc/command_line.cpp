@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <string_view>
@@ -501,21 +502,27 @@ void write_picture(const CaseDefinition& definition, Asker& asker,
   ResultList ignored;
   const Solved solved = solve_beam(definition.model(asker, ignored));
   if (!solved.solution) throw NoSolution{solved.error};
+  // The case's title and the inputs, each line short enough for the page.
+  std::vector<std::string> lines = {case_title(definition)};
   std::string line;
-  std::vector<std::string> lines;
   for (const Question& input : inputs) {
-    std::string item =
-        input.name + " = " + shortest_decimal(values.find(input.name)->second);
-    if (line.size() + item.size() > 90) {
+    const float value = values.find(input.name)->second;
+    char digits[64];
+    const auto [end, error] =
+        std::fabs(value) >= 1e-4f && std::fabs(value) < 1e15f
+            ? std::to_chars(digits, digits + sizeof digits, value,
+                            std::chars_format::fixed)
+            : std::to_chars(digits, digits + sizeof digits, value);
+    const std::string item = input.name + " = " + std::string(digits, end);
+    if (!line.empty() && line.size() + item.size() > 80) {
       lines.push_back(line);
       line.clear();
     }
     line += (line.empty() ? "" : ", ") + item;
   }
   lines.push_back(line);
-  const std::string svg = svg_picture(
-      *solved.solution,
-      program_name(definition) + ": " + case_title(definition), lines);
+  const std::string svg =
+      svg_picture(*solved.solution, program_name(definition), lines);
   if (path == "-") {
     write(out, svg);
   } else {
