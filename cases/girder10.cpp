@@ -99,13 +99,23 @@ void report(Reporter& out, const Results& r) {
             "kips when x>a & <(L-b)");
 }
 
+// A pin at each end, P at a and P at b from the right support.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .pin(0.0f, "the left support")
+      .pin(in.L, "the right support")
+      .load(in.a, in.P, "P(L) at a")
+      .load(in.L - in.b, in.P, "P(R) at L - b")
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder10 = {
     .case_number = 10,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=10 P=10 a=3 b=4 X=2",
 };
 

@@ -100,13 +100,23 @@ void report(Reporter& out, const Results& r) {
             "kips when x>a & <(L-b)");
 }
 
+// A pin at each end, P1 at a and P2 at b from the right support.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .pin(0.0f, "the left support")
+      .pin(in.L, "the right support")
+      .load(in.a, in.P1, "P1 at a")
+      .load(in.L - in.b, in.P2, "P2 at L - b")
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder11 = {
     .case_number = 11,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=10 P1=10 P2=6 a=3 b=4 X=2",
 };
 

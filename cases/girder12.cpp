@@ -100,13 +100,23 @@ void report(Reporter& out, const Results& r) {
   out.pause("       Press <RETURN>  key to continue");
 }
 
+// A pin at the left end, the right end fixed, the load over the whole span.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .pin(0.0f, "the left support")
+      .fixed(in.L, "the fixed end")
+      .uniform(0.0f, in.L, in.w, "w")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder12 = {
     .case_number = 12,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=20 w=2 X=5 E=29000 I=100",
 };
 

@@ -112,13 +112,23 @@ void report(Reporter& out, const Results& r) {
   out.print_line(" ");
 }
 
+// A pin at the left end, the right end fixed, the load at the centre.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .pin(0.0f, "the left support")
+      .fixed(in.L, "the fixed end")
+      .load(in.L * 0.5f, in.P, "P at L/2")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder13 = {
     .case_number = 13,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=20 P=10 X=4 E=29000 I=100",
 };
 

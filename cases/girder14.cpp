@@ -134,13 +134,23 @@ void report(Reporter& out, const Results& r) {
   out.print_line(" ");
 }
 
+// A pin at the left end, the right end fixed, the load at a.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .pin(0.0f, "the left support")
+      .fixed(in.L, "the fixed end")
+      .load(in.a, in.P, "P at a")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder14 = {
     .case_number = 14,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=10 P=10 a=3 X=2 E=29000 I=100",
 };
 

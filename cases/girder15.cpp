@@ -93,13 +93,23 @@ void report(Reporter& out, const Results& r) {
   out.pause("       Press <RETURN>  key to continue");
 }
 
+// Both ends fixed and the load over the whole span.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .fixed(0.0f, "the left fixed end")
+      .fixed(in.L, "the right fixed end")
+      .uniform(0.0f, in.L, in.w, "w")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder15 = {
     .case_number = 15,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=12 w=2 X=3 E=29000 I=100",
 };
 

@@ -94,13 +94,23 @@ void report(Reporter& out, const Results& r) {
             "inches when x < L/2");
 }
 
+// Both ends fixed and the load at the centre.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .fixed(0.0f, "the left fixed end")
+      .fixed(in.L, "the right fixed end")
+      .load(in.L * 0.5f, in.P, "P at L/2")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder16 = {
     .case_number = 16,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=8 P=10 X=0 E=29000 I=100",
 };
 

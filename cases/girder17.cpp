@@ -116,13 +116,23 @@ void report(Reporter& out, const Results& r) {
   out.print_line(" ");
 }
 
+// Both ends fixed and the load at a.
+Beam beam(const Inputs& in) {
+  return BeamBuilder("L", in.L)
+      .fixed(0.0f, "the left fixed end")
+      .fixed(in.L, "the right fixed end")
+      .load(in.a, in.P, "P at a")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
+
 constexpr CaseDefinition girder17 = {
     .case_number = 17,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report>,
+    .model = model<dialogue, solve, report, beam>,
     .example = "L=8 P=16 a=6 X=4 E=29000 I=100",
 };
 
