@@ -13,6 +13,13 @@ namespace {
 constexpr double stiffness_per_psi_in4 = 1.0 / (1000.0 * 144.0);
 constexpr double inches_per_foot = 12.0;
 
+// x^n for the small whole powers of the singularity functions.
+double power(double x, int n) {
+  double product = 1.0;
+  for (int i = 0; i < n; ++i) product *= x;
+  return product;
+}
+
 double factorial(int n) {
   double product = 1.0;
   for (int i = 2; i <= n; ++i) product *= i;
@@ -24,7 +31,7 @@ double factorial(int n) {
 double bracket(double x, double a, int n, bool right) {
   if (x < a || (x == a && !right)) return 0.0;
   if (n == 0) return 1.0;
-  return std::pow(x - a, n) / factorial(n);
+  return power(x - a, n) / factorial(n);
 }
 
 // A polynomial in t by its coefficients, lowest power first.
@@ -337,7 +344,7 @@ Solved Solution::solve(const Beam& given) {
     const double rise = length > 0.0 ? (d.w2 - d.w1) / length : 0.0;
     force -= (d.w1 + d.w2) * 0.5 * length;
     moment -= d.x1 * (d.w1 + d.w2) * 0.5 * length +
-              d.w1 * length * length / 2.0 + rise * std::pow(length, 3) / 3.0;
+              d.w1 * length * length / 2.0 + rise * power(length, 3) / 3.0;
   }
   s.force_residual_ = force;
   s.moment_residual_ = moment;
@@ -387,7 +394,7 @@ std::vector<double> Solution::stretch_polynomial(int k, double p) const {
     double binomial = 1.0;
     for (int j = 0; j <= m; ++j) {
       poly[static_cast<std::size_t>(j)] +=
-          term.c / factorial(m) * binomial * std::pow(d, m - j);
+          term.c / factorial(m) * binomial * power(d, m - j);
       binomial = binomial * (m - j) / (j + 1);
     }
   }
