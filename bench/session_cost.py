@@ -10,14 +10,20 @@ process, loader included), their ratio, and the peak resident memory of a
 plain run of the program. Instruction counts are stable from run to run on
 a shared machine; wall time is not, so it is not measured.
 
+It also counts the one-shot run of the same program for the example of its
+--help (the same inputs as the session, on the command line): it prints
+the case's results and the general solution of its beam, and may cost at
+most ONESHOT times the interactive session.
+
 A session may cost at most LIMIT times what `cat` costs for the same bytes;
-the script exits with status 1 when a program is over it. It is a
-benchmark, not a test: CI does not run it.
+the script exits with status 1 when a program is over either limit. It is
+a benchmark, not a test: CI does not run it.
 
 With --markdown the table is printed as the Markdown table of the README's
 "Speed" section, line for line, to be pasted over the one there.
 
-    bench/session_cost.py [--build build/default] [--limit 2] [--markdown]
+    bench/session_cost.py [--build build/default] [--limit 2]
+                          [--oneshot 1.5] [--markdown]
 """
 
 import argparse
@@ -92,14 +98,23 @@ def peak_memory_kib(program, answers, transcript):
 
 
 HEADINGS = ("program", "instructions", "cat's instructions", "ratio",
-            "peak memory", "transcript")
+            "one-shot", "one-shot ratio", "peak memory", "transcript")
+
+
+def example_arguments(program):
+    """The NAME=VALUE arguments of the example that --help shows."""
+    help_text = subprocess.run([program, "--help"], capture_output=True,
+                               text=True, check=True).stdout
+    lines = help_text.splitlines()
+    return lines[lines.index("Example:") + 1].split()[1:]
 
 
 def print_table(rows, markdown):
     """The table in the README's Markdown form, or in aligned columns."""
     cells = [(f"`{name}`" if markdown else name, f"{own:,}", f"{copied:,}",
-              f"{ratio:.2f}", f"{memory:,} KiB", f"{size:,} bytes")
-             for name, own, copied, ratio, memory, size in rows]
+              f"{ratio:.2f}", f"{oneshot:,}", f"{oneshot / own:.2f}",
+              f"{memory:,} KiB", f"{size:,} bytes")
+             for name, own, copied, ratio, oneshot, memory, size in rows]
     if markdown:
         print("| " + " | ".join(HEADINGS) + " |")
         print("|---" + "|---:" * (len(HEADINGS) - 1) + "|")
@@ -120,6 +135,8 @@ def main():
                         help="build directory holding the programs")
     parser.add_argument("--limit", type=float, default=2.0,
                         help="highest ratio accepted (default 2)")
+    parser.add_argument("--oneshot", type=float, default=1.5,
+                        help="highest one-shot to session ratio (default 1.5)")
     parser.add_argument("--markdown", action="store_true",
                         help="print the table as the README's Markdown table")
     options = parser.parse_args()
@@ -142,8 +159,12 @@ def main():
             copied = instructions([cat, str(transcript)], os.devnull,
                                   work / "copy.txt", work)
             size = transcript.stat().st_size
+            oneshot = instructions(
+                [str(program), *example_arguments(str(program))], os.devnull,
+                work / "oneshot.txt", work)
             memory = peak_memory_kib(str(program), answers, transcript)
-        rows.append((program.name, own, copied, own / copied, memory, size))
+        rows.append((program.name, own, copied, own / copied, oneshot,
+                     memory, size))
 
     if not rows:
         sys.exit(f"no program with an example session in {build}")
@@ -154,8 +175,11 @@ def main():
     if over:
         print(f"over the limit of {options.limit:g}: {', '.join(over)}",
               file=sys.stderr)
-        return 1
-    return 0
+    heavy = [row[0] for row in rows if row[4] / row[1] > options.oneshot]
+    if heavy:
+        print(f"one-shot over {options.oneshot:g} times the session: "
+              f"{', '.join(heavy)}", file=sys.stderr)
+    return 1 if over or heavy else 0
 
 
 if __name__ == "__main__":
