@@ -8,17 +8,23 @@
 // example session for the same inputs) cut to its results: what follows
 // the dialogue's last line and comes before the closing screen, less the
 // prompts of the results' pauses. The block of the general solution that
-// the one-shot run prints after them is left out.
+// the one-shot run prints after them is left out. Then the same run with
+// --format=json must give each printed value, in screen order, with the
+// screen's digits and label.
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
 #include <iostream>
+#include <limits>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "beamcalc/console.h"
 
 namespace {
 
@@ -71,6 +77,32 @@ std::vector<std::string> example_arguments(const std::string& help) {
   words >> word;  // the program's name
   while (words >> word) arguments.push_back(word);
   return arguments;
+}
+
+// True when every value of the JSON results stands in the text in order,
+// in the number form of the screen, on a line that holds its label.
+bool json_matches_screen(const std::string& json_text,
+                         const std::string& screen) {
+  const nlohmann::json document = nlohmann::json::parse(json_text);
+  std::size_t from = 0;
+  for (const nlohmann::json& result : document.at("results")) {
+    const nlohmann::json& value = result.at("value");
+    const float number = value.is_null()
+                             ? std::numeric_limits<float>::infinity()
+                             : static_cast<float>(value.get<double>());
+    const std::string digits = beamcalc::format_number(number);
+    const std::size_t at = screen.find(digits, from);
+    const std::string label = result.at("label");
+    const std::size_t line = screen.rfind('\n', at) + 1;
+    if (at == std::string::npos ||
+        screen.substr(line, at - line).find(label) == std::string::npos) {
+      std::cout << "JSON result " << result.dump() << " is not on the screen"
+                << " as '" << digits << "' after its label\n";
+      return false;
+    }
+    from = at + digits.size() - 1;  // the trailing blank may start the next
+  }
+  return true;
 }
 
 const std::string closing_screen =
@@ -136,7 +168,10 @@ int main(int argc, char** argv) {
     // the one-shot output lost its first lines.
     const std::string before =
         results.substr(0, results.size() - oneshot.output.size());
-    if (before.back() != '\n' || before.ends_with("-\n")) return 0;
+    if (before.back() != '\n' || before.ends_with("-\n")) {
+      command.push_back("--format=json");
+      return json_matches_screen(run(command).output, oneshot.output) ? 0 : 1;
+    }
     std::cout << "the one-shot output is the end of the results only\n";
     return 1;
   }
