@@ -10,8 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "beamcalc/arithmetic.h"
-
 namespace beamcalc {
 
 // The number form of every printed value: a sign position (a minus sign or
