@@ -436,23 +436,30 @@ void Solution::find_extremes() {
 }
 
 void Solution::find_ratio(const std::vector<Extreme>& deflections) {
-  std::vector<double> xs;
-  for (const Support& support : beam_.supports) xs.push_back(support.x);
-  std::sort(xs.begin(), xs.end());
+  std::vector<Support> supports = beam_.supports;
+  std::sort(supports.begin(), supports.end(),
+            [](const Support& a, const Support& b) { return a.x < b.x; });
   // Each span between supports by its length, each free end by twice its
-  // length.
+  // length. A span that ends at a guided end deflects there as half of a
+  // span twice as long whose middle that end is, so it counts twice too.
   struct Length {
     double from, to, reference;
   };
   std::vector<Length> lengths;
-  if (xs.front() > 0.0) lengths.push_back({0.0, xs.front(), 2.0 * xs.front()});
-  for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-    if (xs[i + 1] > xs[i])
-      lengths.push_back({xs[i], xs[i + 1], xs[i + 1] - xs[i]});
-  }
-  if (xs.back() < beam_.length) {
+  const Support& first = supports.front();
+  const Support& last = supports.back();
+  if (first.x > 0.0) lengths.push_back({0.0, first.x, 2.0 * first.x});
+  for (std::size_t i = 0; i + 1 < supports.size(); ++i) {
+    const Support& left = supports[i];
+    const Support& right = supports[i + 1];
+    if (right.x <= left.x) continue;
+    const bool guided =
+        left.kind == SupportKind::guided || right.kind == SupportKind::guided;
     lengths.push_back(
-        {xs.back(), beam_.length, 2.0 * (beam_.length - xs.back())});
+        {left.x, right.x, (guided ? 2.0 : 1.0) * (right.x - left.x)});
+  }
+  if (last.x < beam_.length) {
+    lengths.push_back({last.x, beam_.length, 2.0 * (beam_.length - last.x)});
   }
   for (const Length& length : lengths) {
     Extreme largest{0.0, length.from};

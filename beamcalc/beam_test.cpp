@@ -172,6 +172,9 @@ TEST(Beam, GuidedEnd) {
   EXPECT_NEAR(point.reactions()[1].moment, P * L / 2, 1e-10);
   EXPECT_NEAR(point.deflection_range()->max.value,
               P * std::pow(L, 3) / 12 * inches, 1e-12);
+  // It is half of a fixed-ended span of 2 L loaded 2 P at its middle, whose
+  // ratio is taken over 2 L.
+  EXPECT_EQ(point.deflection_ratio()->length, 2 * L);
 }
 
 TEST(Beam, OverhangWithALoadAtItsEnd) {

@@ -138,14 +138,16 @@ Arguments parse_arguments(int argc, char** argv) {
         "--diagram draws with text and does not go with --format="
         "json or csv (--svg=FILE does)"};
   }
-  if (arguments.svg == "-" && (arguments.diagram || arguments.along ||
-                               arguments.format != Format::text)) {
+  if (arguments.svg == "-" &&
+      (arguments.diagram || arguments.along || !arguments.limits.empty() ||
+       arguments.format != Format::text)) {
     throw UsageError{"--svg=- takes standard output for the picture alone"};
   }
-  if (arguments.along && (arguments.diagram || arguments.svg)) {
+  if (arguments.along &&
+      (arguments.diagram || arguments.svg || !arguments.limits.empty())) {
     throw UsageError{
-        "--along tabulates the beam instead of the results and "
-        "draws nothing"};
+        "--along tabulates the beam instead of the results, and "
+        "neither draws nor checks limits"};
   }
   return arguments;
 }

@@ -293,8 +293,13 @@ TEST(CommandLine, ReportsUsageErrorsWithStatusTwo) {
        "--svg=- takes standard output for the picture alone\n"},
       {{"--svg=", "n=1", "m=2"}, "--svg needs a file name, or -\n"},
       {{"--along=3", "--diagram", "n=1", "m=2"},
-       "--along tabulates the beam instead of the results and draws "
-       "nothing\n"},
+       "--along tabulates the beam instead of the results, and neither "
+       "draws nor checks limits\n"},
+      {{"--along=3", "--limit=1in", "n=1", "m=2"},
+       "--along tabulates the beam instead of the results, and neither "
+       "draws nor checks limits\n"},
+      {{"--svg=-", "--limit=1in", "n=1", "m=2"},
+       "--svg=- takes standard output for the picture alone\n"},
   };
   for (const auto& row : rows) {
     Outcome result = run(row.words);

@@ -11,6 +11,7 @@ namespace {
 template <typename Number>
 std::string shortest(Number value) {
   if (!std::isfinite(value)) return "";
+  if (value == 0) value = 0;  // -0 reads as 0
   char digits[64];
   auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
   return std::string(digits, end);

@@ -30,6 +30,13 @@ double largest(const Range& range) {
   return std::max(std::fabs(range.max.value), std::fabs(range.min.value));
 }
 
+// The size of the beam's slopes, for telling rounding from a slope: the
+// largest deflection (inches, so over 12) over the length.
+double slope_scale(const Solution& s) {
+  if (!s.has_deflections()) return 0.0;
+  return largest(*s.deflection_range()) / 12.0 / s.beam().length;
+}
+
 const char* kind_name(SupportKind kind) {
   switch (kind) {
     case SupportKind::pin:
@@ -129,7 +136,7 @@ std::string beam_block(const Solved& solved) {
             " ft): shear " + text_of(at.shear, shear_scale) + " kips, moment " +
             text_of(at.moment, moment_scale) + " ft-kips";
     if (at.deflection) {
-      text += ",\n         slope " + text_of(*at.slope, 0.0) +
+      text += ",\n         slope " + text_of(*at.slope, slope_scale(s)) +
               " rad, deflection " + text_of(*at.deflection, deflection_scale) +
               " inches";
     }
@@ -248,11 +255,12 @@ std::string along_text(const Solution& s, int steps) {
   const double moment_scale = largest(s.moment_range());
   const double deflection_scale =
       s.has_deflections() ? largest(*s.deflection_range()) : 0.0;
+  const double slopes = slope_scale(s);
   for (double x : along_points(s, steps)) {
     const Section at = s.at(x);
     text += column(text_of(x)) + column(text_of(at.shear, shear_scale)) +
             column(text_of(at.moment, moment_scale)) +
-            column(at.slope ? text_of(*at.slope) : "-") +
+            column(at.slope ? text_of(*at.slope, slopes) : "-") +
             column(at.deflection ? text_of(*at.deflection, deflection_scale)
                                  : "-") +
             "\n";
