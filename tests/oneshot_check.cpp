@@ -11,10 +11,6 @@
 // the one-shot run prints after them is left out. Then the same run with
 // --format=json must give each printed value, in screen order, with the
 // screen's digits and label.
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -25,44 +21,9 @@
 #include <vector>
 
 #include "beamcalc/console.h"
+#include "tests/run_program.h"
 
 namespace {
-
-struct Run {
-  std::string output;
-  int status;
-};
-
-Run run(const std::vector<std::string>& command) {
-  int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) std::exit(2);
-  pid_t child = fork();
-  if (child == 0) {
-    dup2(pipe_ends[1], 1);
-    close(pipe_ends[0]);
-    std::vector<char*> argv;
-    for (const std::string& word : command) {
-      argv.push_back(const_cast<char*>(word.c_str()));
-    }
-    argv.push_back(nullptr);
-    alarm(20);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(pipe_ends[1]);
-  Run result{"", 0};
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(pipe_ends[0], buffer, sizeof buffer)) > 0 ||
-         (n < 0 && errno == EINTR)) {
-    if (n > 0) result.output.append(buffer, static_cast<std::size_t>(n));
-  }
-  close(pipe_ends[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-  return result;
-}
 
 // The words of the line after "Example:" in the help, less the program.
 std::vector<std::string> example_arguments(const std::string& help) {
@@ -124,14 +85,14 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> command = {program};
   for (const std::string& argument :
-       example_arguments(run({program, "--help"}).output)) {
+       example_arguments(run_program({program, "--help"}).output)) {
     command.push_back(argument);
   }
   if (command.size() == 1) {
     std::cout << "the help shows no example\n";
     return 1;
   }
-  Run oneshot = run(command);
+  ProgramRun oneshot = run_program(command);
   // The block of the general solution follows the case's own results.
   const std::size_t block =
       oneshot.output.find("\n       General solution of the beam");
@@ -170,7 +131,9 @@ int main(int argc, char** argv) {
         results.substr(0, results.size() - oneshot.output.size());
     if (before.back() != '\n' || before.ends_with("-\n")) {
       command.push_back("--format=json");
-      return json_matches_screen(run(command).output, oneshot.output) ? 0 : 1;
+      return json_matches_screen(run_program(command).output, oneshot.output)
+                 ? 0
+                 : 1;
     }
     std::cout << "the one-shot output is the end of the results only\n";
     return 1;

@@ -7,11 +7,6 @@
 // BASE.out, the whole output, or BASE.has, lines that must appear as whole
 // lines in that order; BASE.status, when present, holds the exit status
 // (0 otherwise).
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -20,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/run_program.h"
 
 namespace {
 
@@ -55,41 +52,6 @@ std::string visible(const std::string& line) {
     }
   }
   return shown + "$";
-}
-
-struct Run {
-  std::string output;
-  int status;  // exit status, or 128 + signal
-};
-
-Run run(const std::string& program, const std::string& input_path) {
-  int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) std::exit(2);
-  pid_t child = fork();
-  if (child == 0) {
-    int input = open(input_path.c_str(), O_RDONLY);
-    if (input < 0) _exit(126);
-    dup2(input, 0);
-    dup2(pipe_ends[1], 1);
-    close(pipe_ends[0]);
-    alarm(20);  // a program that waits forever fails instead of hanging
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(pipe_ends[1]);
-  Run result{"", 0};
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(pipe_ends[0], buffer, sizeof buffer)) > 0 ||
-         (n < 0 && errno == EINTR)) {
-    if (n > 0) result.output.append(buffer, static_cast<std::size_t>(n));
-  }
-  close(pipe_ends[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  result.status =
-      WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return result;
 }
 
 bool compare_whole(const std::string& actual, const std::string& expected) {
@@ -138,7 +100,7 @@ int main(int argc, char** argv) {
   }
   const std::string program = argv[1];
   const std::string base = argv[2];
-  Run result = run(program, base + ".in");
+  ProgramRun result = run_program({program}, base + ".in");
 
   bool ok = true;
   if (std::optional<std::string> whole = read_file(base + ".out")) {
