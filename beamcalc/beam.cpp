@@ -275,6 +275,15 @@ Solved Solution::solve(const Beam& given) {
   const Eigen::Index n = static_cast<Eigen::Index>(unknowns.size()) + 2;
   Eigen::MatrixXd A = Eigen::MatrixXd::Zero(n, n);
   Eigen::VectorXd b = Eigen::VectorXd::Zero(n);
+  // Every equation and unknown is made dimensionless with the length, so
+  // that neither a long beam nor a short one looks singular: a force stays,
+  // a moment is divided by L, a slope times EI by L^2 and a deflection
+  // times EI by L^3; so is an equation of that kind.
+  const auto length_power = [L](int exponent) { return power(L, exponent); };
+  std::vector<int> column_power;
+  for (const Term& unknown : unknowns) column_power.push_back(1 - unknown.n);
+  column_power.push_back(2);
+  column_power.push_back(3);
   Eigen::Index row = 0;
   // Equation: the k-th integral at x (plus the constants' share) is zero.
   const auto equation = [&](int k, double x) {
@@ -291,6 +300,12 @@ Solved Solution::solve(const Beam& given) {
       A(row, n - 1) = 1.0;
     }
     b(row) = -s.integral(k, x, true);
+    const double scale = length_power(k + 1);
+    for (Eigen::Index j = 0; j < n; ++j) {
+      A(row, j) *=
+          length_power(column_power[static_cast<std::size_t>(j)]) / scale;
+    }
+    b(row) /= scale;
     ++row;
   };
   // Past the right end nothing is left: no shear and no moment.
@@ -304,7 +319,17 @@ Solved Solution::solve(const Beam& given) {
   if (!lu.isInvertible()) {
     return {{}, "the supports cannot hold the beam: it is free to move"};
   }
-  const Eigen::VectorXd u = lu.solve(b);
+  // Nearly so (two supports almost at one place), the reactions would come
+  // out with digits that rounding has made up.
+  if (lu.rcond() < 1e-9) {
+    return {{},
+            "the supports are too nearly at one place to solve the beam "
+            "reliably"};
+  }
+  Eigen::VectorXd u = lu.solve(b);
+  for (Eigen::Index j = 0; j < n; ++j) {
+    u(j) *= length_power(column_power[static_cast<std::size_t>(j)]);
+  }
   if (!u.allFinite()) return {{}, "the beam cannot be solved for these inputs"};
 
   for (std::size_t j = 0; j < unknowns.size(); ++j) {
@@ -374,7 +399,15 @@ Solved Solution::solve(const Beam& given) {
 
 Section Solution::at(double x) const {
   x = onto_beam(x, beam_.length);
-  const bool right = x < beam_.length;
+  return section(x, x < beam_.length);
+}
+
+Section Solution::left_of(double x) const {
+  x = onto_beam(x, beam_.length);
+  return section(x, x <= 0.0);
+}
+
+Section Solution::section(double x, bool right) const {
   Section section{integral(-1, x, right), integral(0, x, right), {}, {}};
   if (has_deflections()) {
     section.slope = -(integral(1, x, right) + slope0_) / stiffness_;
@@ -463,9 +496,11 @@ void Solution::find_ratio(const std::vector<Extreme>& deflections) {
   }
   for (const Length& length : lengths) {
     Extreme largest{0.0, length.from};
+    // Of equal deflections (within rounding) the first keeps its place, as
+    // in the extremes.
     for (const Extreme& d : deflections) {
       if (d.x >= length.from && d.x <= length.to &&
-          std::fabs(d.value) > largest.value) {
+          std::fabs(d.value) > largest.value * (1.0 + 1e-12)) {
         largest = {std::fabs(d.value), d.x};
       }
     }

@@ -159,6 +159,9 @@ class Solution {
 
   const std::vector<Reaction>& reactions() const { return reactions_; }
   Section at(double x) const;
+  // The values just left of x (just right of it at the left end), which
+  // differ from at(x) where a load or support makes them jump.
+  Section left_of(double x) const;
 
   // Largest and smallest over the whole beam, found on each stretch between
   // supports and load points where the derivative is zero and at the
@@ -198,6 +201,7 @@ class Solution {
   // times the slope, 2 EI times the deflection upward), without the
   // constants of integration, at x; `right` says which side of a jump.
   double integral(int k, double x, bool right) const;
+  Section section(double x, bool right) const;
   // The k-th integral on the stretch from p to the next break, as a
   // polynomial in t = x - p, lowest power first (with the slope's constant).
   std::vector<double> stretch_polynomial(int k, double p) const;

@@ -245,6 +245,27 @@ TEST(Beam, APositionWithinRoundingOfAnEndIsAtTheEnd) {
   EXPECT_EQ(beyond.error, "X lies off the beam (0 to L)");
 }
 
+TEST(Beam, SolvesLongAndShortBeamsAlike) {
+  // A uniform load w on a span L: reactions w L / 2, moment w L^2 / 8; fixed
+  // at both ends: w L^2 / 12 at the ends.
+  for (double L : {1e-5, 0.5, 30000.0}) {
+    Solution simple = solved({.length = L,
+                              .supports = {{0, pin}, {L, pin}},
+                              .distributed_loads = {{0, L, 1, 1}},
+                              .E = E,
+                              .I = I});
+    EXPECT_NEAR(simple.reactions()[0].force, L / 2, L * 1e-12) << L;
+    EXPECT_NEAR(simple.moment_range().max.value, L * L / 8, L * L * 1e-12);
+    Solution fixed_ends = solved({.length = L,
+                                  .supports = {{0, fixed}, {L, fixed}},
+                                  .distributed_loads = {{0, L, 1, 1}},
+                                  .E = E,
+                                  .I = I});
+    EXPECT_NEAR(fixed_ends.reactions()[0].moment, -L * L / 12, L * L * 1e-10)
+        << L;
+  }
+}
+
 TEST(Beam, RefusesABeamThatIsNotOneWithTheReason) {
   using beamcalc::BeamBuilder;
   const struct {
@@ -277,6 +298,9 @@ TEST(Beam, RefusesABeamThatIsNotOneWithTheReason) {
        "the supports cannot hold the beam: it is free to move"},
       {BeamBuilder("L", 10).guided(0).guided(10),
        "the supports cannot hold the beam: it is free to move"},
+      {BeamBuilder("L", 10).pin(0).pin(1e-9f).load(10, 1, "P"),
+       "the supports are too nearly at one place to solve the beam "
+       "reliably"},
   };
   for (const auto& row : rows) {
     beamcalc::Solved result = Solution::solve(row.beam);

@@ -126,7 +126,13 @@ Arguments parse_arguments(int argc, char** argv) {
       case ':':
         throw UsageError{"option '" + given + "' needs a value"};
       default:
-        throw UsageError{"unknown option '" + given + "'"};
+        // A short option is told by its letter: in "-xy" the word that
+        // holds it may not be the last one read.
+        if (optopt != 0) {
+          throw UsageError{"unknown option '-" +
+                           std::string(1, static_cast<char>(optopt)) + "'"};
+        }
+        throw UsageError{"unknown or ambiguous option '" + given + "'"};
     }
   }
   for (int i = optind; i < argc; ++i) arguments.assignments.push_back(argv[i]);
@@ -376,9 +382,6 @@ int write_json(const CaseDefinition& definition, Asker& asker,
                const Values& values, std::FILE* out) {
   ResultList list;
   const Solved solved = solve_beam(definition.model(asker, list));
-  if (!solved.solution && (!arguments.limits.empty() || arguments.svg)) {
-    throw NoSolution{solved.error};
-  }
   Json document = document_head(definition, inputs, values);
   Json& results = document["results"] = Json::array();
   for (const Result& result : list.results) {
@@ -400,6 +403,9 @@ int write_json(const CaseDefinition& definition, Asker& asker,
     document["beam_error"] = solved.error;
   }
   write(out, json_text(document) + "\n");
+  if (!solved.solution && (!arguments.limits.empty() || arguments.svg)) {
+    throw NoSolution{solved.error};
+  }
   return all_pass ? 0 : 1;
 }
 
@@ -407,9 +413,6 @@ int write_csv(const CaseDefinition& definition, Asker& asker,
               const Arguments& arguments, std::FILE* out) {
   ResultList list;
   const Solved solved = solve_beam(definition.model(asker, list));
-  if (!solved.solution && (!arguments.limits.empty() || arguments.svg)) {
-    throw NoSolution{solved.error};
-  }
   std::string text = "name,label,value,unit\n";
   for (const Result& result : list.results) {
     text += csv_field(result.name) + "," + csv_field(result.label) + "," +
@@ -418,12 +421,16 @@ int write_csv(const CaseDefinition& definition, Asker& asker,
   }
   bool all_pass = true;
   for (const DeflectionLimit& limit : arguments.limits) {
+    if (!solved.solution) break;
     const LimitCheck check = check_limit(*solved.solution, limit);
     all_pass = all_pass && check.pass;
     text += "limit," + csv_field(limit.text) + "," + (check.pass ? "1" : "0") +
             "," + csv_field(check.verdict) + "\n";
   }
   write(out, text);
+  if (!solved.solution && (!arguments.limits.empty() || arguments.svg)) {
+    throw NoSolution{solved.error};
+  }
   return all_pass ? 0 : 1;
 }
 
@@ -463,35 +470,41 @@ void write_all(std::FILE* file, const std::string& path,
   }
 }
 
-// A file written whole or not at all. A regular file (or a new one) is
-// written beside its place and renamed onto it, so that a failed write
-// leaves nothing that could pass for the picture and an old file as it
-// was; anything else (a device, a pipe) is written as it is, and a
-// directory is refused by the open.
+// A file written whole or not at all. A plain file (or a new one) is
+// written beside its place, with the old file's permissions, and renamed
+// onto it, so that a failed write leaves nothing that could pass for the
+// picture and an old file as it was; a file that may not be written is
+// refused. Anything else (a link, a device, a pipe) is written through as
+// it is, and a directory is refused by the open.
 void write_file(const std::string& path, const std::string& text) {
   struct stat status;
-  if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+  const bool exists = lstat(path.c_str(), &status) == 0;
+  if (exists && !S_ISREG(status.st_mode)) {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (file == nullptr) throw FileFailed{path, errno};
     write_all(file, path, text);
     return;
   }
+  if (exists && access(path.c_str(), W_OK) != 0) {
+    throw FileFailed{path, errno};
+  }
   const std::string temporary = path + "." + std::to_string(getpid()) + ".part";
   const int descriptor =
       open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
   if (descriptor < 0) throw FileFailed{path, errno};
-  std::FILE* file = fdopen(descriptor, "w");
+  std::FILE* file = nullptr;
   try {
-    if (file == nullptr) {
-      const int error = errno;
-      close(descriptor);
-      throw FileFailed{path, error};
+    if (exists && fchmod(descriptor, status.st_mode & 07777) != 0) {
+      throw FileFailed{path, errno};
     }
+    file = fdopen(descriptor, "w");
+    if (file == nullptr) throw FileFailed{path, errno};
     write_all(file, path, text);
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
       throw FileFailed{path, errno};
     }
   } catch (const FileFailed&) {
+    if (file == nullptr) close(descriptor);
     unlink(temporary.c_str());
     throw;
   }
@@ -503,7 +516,11 @@ void write_picture(const CaseDefinition& definition, Asker& asker,
                    const std::vector<Question>& inputs, std::FILE* out) {
   ResultList ignored;
   const Solved solved = solve_beam(definition.model(asker, ignored));
-  if (!solved.solution) throw NoSolution{solved.error};
+  if (!solved.solution) {
+    // With the results to print, their face says why there is no picture.
+    if (path == "-") throw NoSolution{solved.error};
+    return;
+  }
   // The case's title and the inputs, each line short enough for the page.
   std::vector<std::string> lines = {case_title(definition)};
   std::string line;
@@ -540,9 +557,9 @@ bool has_section(const CaseDefinition& definition) {
   return beam && beam->E && beam->I;
 }
 
-int run(const CaseDefinition& definition, int argc, char** argv,
-        std::FILE* out) {
-  const Arguments arguments = parse_arguments(argc, argv);
+// What the arguments ask for, written to `out`; the exit status.
+int respond(const CaseDefinition& definition, const Arguments& arguments,
+            std::FILE* out) {
   if (arguments.help) {
     write_help(definition, out);
     return 0;
@@ -559,20 +576,27 @@ int run(const CaseDefinition& definition, int argc, char** argv,
   const std::vector<Question> inputs = case_inputs(definition);
   const Values values = read_values(arguments.assignments, inputs);
   AnswerAsker asker(values);
-  if (arguments.svg)
+  if (arguments.svg) {
     write_picture(definition, asker, *arguments.svg, values, inputs, out);
-  if (arguments.svg == "-") return 0;
-  int status = 0;
-  if (arguments.along) {
-    status = write_along(definition, asker, arguments, inputs, values, out);
-  } else if (arguments.format == Format::json) {
-    status = write_json(definition, asker, arguments, inputs, values, out);
-  } else if (arguments.format == Format::csv) {
-    status = write_csv(definition, asker, arguments, out);
-  } else {
-    status = write_text(definition, asker, arguments, out);
+    if (*arguments.svg == "-") return 0;
   }
-  if (std::fflush(out) != 0) throw OutputFailed{errno};
+  if (arguments.along) {
+    return write_along(definition, asker, arguments, inputs, values, out);
+  }
+  if (arguments.format == Format::json) {
+    return write_json(definition, asker, arguments, inputs, values, out);
+  }
+  if (arguments.format == Format::csv) {
+    return write_csv(definition, asker, arguments, out);
+  }
+  return write_text(definition, asker, arguments, out);
+}
+
+int run(const CaseDefinition& definition, int argc, char** argv,
+        std::FILE* out) {
+  const int status = respond(definition, parse_arguments(argc, argv), out);
+  // Whatever was written must have reached its place, or the run failed.
+  if (std::fflush(out) != 0 || std::ferror(out)) throw OutputFailed{errno};
   return status;
 }
 

@@ -214,6 +214,19 @@ TEST(CommandLine, ABeamWithNoSolutionKeepsTheResultsAndSaysWhy) {
   EXPECT_TRUE(document["beam"].is_null());
   EXPECT_EQ(document["beam_error"],
             "the load m at n lies off the beam (0 to 10 ft)");
+  // With a drawing to make, the results print and the run fails.
+  for (std::vector<std::string> words :
+       {std::vector<std::string>{"--diagram"},
+        {"--svg=/dev/null"},
+        {"--svg=/dev/null", "--format=json"}}) {
+    words.insert(words.end(), {"n=12", "m=-3"});
+    Outcome checked = run(words);
+    EXPECT_EQ(checked.status, 1) << words[0];
+    EXPECT_NE(checked.out.find("Sum"), std::string::npos) << words[0];
+    EXPECT_EQ(checked.errors,
+              "girder40: no general solution of the beam: the load m at n "
+              "lies off the beam (0 to 10 ft)\n");
+  }
   Outcome along = run({"--along=4", "n=12", "m=-3"});
   EXPECT_EQ(along.status, 1);
   EXPECT_EQ(along.out, "");
@@ -262,7 +275,9 @@ TEST(CommandLine, ReportsUsageErrorsWithStatusTwo) {
       {{"n=1", "n=2", "m=2"}, "input n is given twice\n"},
       {{"n", "m=2"}, "'n' is not NAME=VALUE" + inputs},
       {{"=1", "m=2"}, "'=1' is not NAME=VALUE" + inputs},
-      {{"--frob", "n=1", "m=2"}, "unknown option '--frob'\n"},
+      {{"--frob", "n=1", "m=2"}, "unknown or ambiguous option '--frob'\n"},
+      {{"--a=3", "n=1", "m=2"}, "unknown or ambiguous option '--a=3'\n"},
+      {{"-qx", "n=1", "m=2"}, "unknown option '-q'\n"},
       {{"-x", "n=1", "m=2"}, "unknown option '-x'\n"},
       {{"n=1", "m=2", "--format"}, "option '--format' needs a value\n"},
       {{"--format=xml", "n=1", "m=2"},

@@ -64,7 +64,12 @@ class AnswerAsker : public Asker {
   void print_line(std::string_view) override {}
   void print_items(std::initializer_list<Item>) override {}
   float ask_number(std::string_view name, std::string_view) override {
-    return values_.find(name)->second;
+    const auto value = values_.find(name);
+    if (value == values_.end()) {
+      throw Refused{"the dialogue asked for " + std::string(name) +
+                    ", which was not given"};
+    }
+    return value->second;
   }
   void refuse(std::string_view text) override {
     throw Refused{std::string(text)};

@@ -104,14 +104,21 @@ LimitCheck check_limit(const Solution& solution, const DeflectionLimit& limit) {
     // A beam that does not deflect meets every ratio.
     if (!ratio) return {true, "pass (no deflection)"};
     const bool pass = ratio->ratio >= limit.value;
-    return {pass, std::string(pass ? "pass" : "fail") + " (" +
-                      ratio_text(ratio->ratio) + " over " +
-                      text_of(ratio->length) + " ft)"};
+    // Rounded down to a tenth, so that the figure tells itself from a limit
+    // such as L/359.5.
+    return {pass, std::string(pass ? "pass" : "fail") + " (L/" +
+                      text_of(std::floor(ratio->ratio * 10.0) / 10.0) +
+                      " over " + text_of(ratio->length) + " ft)"};
   }
   const double deflection = largest(*solution.deflection_range());
   const bool pass = deflection <= limit.value;
+  // Enough digits to tell a deflection a hair over the limit from it.
+  char digits[32];
+  const auto [end, error] =
+      std::to_chars(digits, digits + sizeof digits, deflection,
+                    std::chars_format::general, 10);
   return {pass, std::string(pass ? "pass" : "fail") + " (largest deflection " +
-                    text_of(deflection) + " inches)"};
+                    std::string(digits, end) + " inches)"};
 }
 
 std::string beam_block(const Solved& solved) {
@@ -141,6 +148,18 @@ std::string beam_block(const Solved& solved) {
               " inches";
     }
     text += "\n";
+    // The values are those just right of the point; where a load or a
+    // support stands on it, the other side is said too.
+    const Section left = s.left_of(point.x);
+    const bool shear_jumps =
+        std::fabs(left.shear - at.shear) > shear_scale * 1e-9;
+    const bool moment_jumps =
+        std::fabs(left.moment - at.moment) > moment_scale * 1e-9;
+    if (shear_jumps || moment_jumps) {
+      text += "         (just left of it: shear " +
+              text_of(left.shear, shear_scale) + " kips, moment " +
+              text_of(left.moment, moment_scale) + " ft-kips)\n";
+    }
   }
   text +=
       range_line("       Shear:      ", s.shear_range(), "kips", shear_scale);
