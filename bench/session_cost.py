@@ -10,9 +10,9 @@ process, loader included), their ratio, and the peak resident memory of a
 plain run of the program. Instruction counts are stable from run to run on
 a shared machine; wall time is not, so it is not measured.
 
-It also counts the one-shot run of the same program for the example of its
---help (the same inputs as the session, on the command line): it prints
-the case's results and the general solution of its beam, and may cost at
+It also counts the one-shot run of the same program with the same inputs
+on the command line (tests/sessions/PROGRAM/example.args): it prints the
+case's results and the general solution of its beam, and may cost at
 most ONESHOT times the interactive session.
 
 A session may cost at most LIMIT times what `cat` costs for the same bytes;
@@ -101,12 +101,9 @@ HEADINGS = ("program", "instructions", "cat's instructions", "ratio",
             "one-shot", "one-shot ratio", "peak memory", "transcript")
 
 
-def example_arguments(program):
-    """The NAME=VALUE arguments of the example that --help shows."""
-    help_text = subprocess.run([program, "--help"], capture_output=True,
-                               text=True, check=True).stdout
-    lines = help_text.splitlines()
-    return lines[lines.index("Example:") + 1].split()[1:]
+def example_arguments(answers):
+    """The NAME=VALUE arguments of the session's inputs, beside its answers."""
+    return answers.with_suffix(".args").read_text().split()
 
 
 def print_table(rows, markdown):
@@ -160,7 +157,7 @@ def main():
                                   work / "copy.txt", work)
             size = transcript.stat().st_size
             oneshot = instructions(
-                [str(program), *example_arguments(str(program))], os.devnull,
+                [str(program), *example_arguments(answers)], os.devnull,
                 work / "oneshot.txt", work)
             memory = peak_memory_kib(str(program), answers, transcript)
         rows.append((program.name, own, copied, own / copied, oneshot,

@@ -117,7 +117,7 @@ constexpr CaseDefinition girder12 = {
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
     .model = model<dialogue, solve, report, beam>,
-    .example = "L=20 w=2 X=5 E=29000 I=100",
+    .example = "L=20 w=2 X=5 E=29000000 I=100",
 };
 
 }  // namespace

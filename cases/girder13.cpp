@@ -129,7 +129,7 @@ constexpr CaseDefinition girder13 = {
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
     .model = model<dialogue, solve, report, beam>,
-    .example = "L=20 P=10 X=4 E=29000 I=100",
+    .example = "L=20 P=10 X=4 E=29000000 I=100",
 };
 
 }  // namespace

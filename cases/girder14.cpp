@@ -151,7 +151,7 @@ constexpr CaseDefinition girder14 = {
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
     .model = model<dialogue, solve, report, beam>,
-    .example = "L=10 P=10 a=3 X=2 E=29000 I=100",
+    .example = "L=10 P=10 a=3 X=2 E=29000000 I=100",
 };
 
 }  // namespace

@@ -110,7 +110,7 @@ constexpr CaseDefinition girder15 = {
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
     .model = model<dialogue, solve, report, beam>,
-    .example = "L=12 w=2 X=3 E=29000 I=100",
+    .example = "L=12 w=2 X=3 E=29000000 I=100",
 };
 
 }  // namespace

@@ -111,7 +111,7 @@ constexpr CaseDefinition girder16 = {
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
     .model = model<dialogue, solve, report, beam>,
-    .example = "L=8 P=10 X=0 E=29000 I=100",
+    .example = "L=8 P=10 X=0 E=29000000 I=100",
 };
 
 }  // namespace

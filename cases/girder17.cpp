@@ -133,7 +133,7 @@ constexpr CaseDefinition girder17 = {
     .signal_before_title_pause = true,
     .scope_lines = scope_lines,
     .model = model<dialogue, solve, report, beam>,
-    .example = "L=8 P=16 a=6 X=4 E=29000 I=100",
+    .example = "L=8 P=16 a=6 X=4 E=29000000 I=100",
 };
 
 }  // namespace

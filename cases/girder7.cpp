@@ -111,7 +111,7 @@ constexpr CaseDefinition girder7 = {
     .signal_before_title_pause = false,
     .scope_lines = scope_lines,
     .model = model<dialogue, solve, report, beam>,
-    .example = "L=10 P=10 X=2 E=29000 I=100",
+    .example = "L=10 P=10 X=2 E=29000000 I=100",
 };
 
 }  // namespace

@@ -1,11 +1,11 @@
 // Checks that a program's one-shot face prints exactly the results part of
 // its interactive example session.
 //
-//   oneshot_check PROGRAM TRANSCRIPT
+//   oneshot_check PROGRAM BASE
 //
-// runs PROGRAM with the example arguments that its --help shows, and
-// compares what it prints with TRANSCRIPT (the whole screen of the
-// example session for the same inputs) cut to its results: what follows
+// runs PROGRAM with the NAME=VALUE arguments of BASE.args (the inputs that
+// the session BASE.in types), and compares what it prints with BASE.out
+// (the whole screen of that session) cut to its results: what follows
 // the dialogue's last line and comes before the closing screen, less the
 // prompts of the results' pauses. The block of the general solution that
 // the one-shot run prints after them is left out. Then the same run with
@@ -25,19 +25,13 @@
 
 namespace {
 
-// The words of the line after "Example:" in the help, less the program.
-std::vector<std::string> example_arguments(const std::string& help) {
-  std::istringstream lines(help);
-  std::string line;
-  while (std::getline(lines, line) && line != "Example:") {
-  }
-  std::getline(lines, line);
-  std::istringstream words(line);
-  std::vector<std::string> arguments;
+// The words of a file, one argument each.
+std::vector<std::string> words_of(const std::string& path) {
+  std::ifstream file(path);
+  std::vector<std::string> words;
   std::string word;
-  words >> word;  // the program's name
-  while (words >> word) arguments.push_back(word);
-  return arguments;
+  while (file >> word) words.push_back(word);
+  return words;
 }
 
 // True when every value of the JSON results stands in the text in order,
@@ -74,22 +68,22 @@ const std::string closing_screen =
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::cerr << "usage: oneshot_check PROGRAM TRANSCRIPT\n";
+    std::cerr << "usage: oneshot_check PROGRAM BASE\n";
     return 2;
   }
   const std::string program = argv[1];
-  std::ifstream file(argv[2], std::ios::binary);
+  const std::string base = argv[2];
+  std::ifstream file(base + ".out", std::ios::binary);
   std::ostringstream contents;
   contents << file.rdbuf();
   const std::string transcript = contents.str();
 
   std::vector<std::string> command = {program};
-  for (const std::string& argument :
-       example_arguments(run_program({program, "--help"}).output)) {
+  for (const std::string& argument : words_of(base + ".args")) {
     command.push_back(argument);
   }
   if (command.size() == 1) {
-    std::cout << "the help shows no example\n";
+    std::cout << "no arguments in " << base << ".args\n";
     return 1;
   }
   ProgramRun oneshot = run_program(command);
