@@ -248,29 +248,55 @@ Solved Solution::solve(const Beam& given) {
   const Beam beam = placed(given);
   if (std::string error = check(beam); !error.empty()) return {{}, error};
   Solution s(beam);
-  const double L = beam.length;
-  for (const PointLoad& p : beam.point_loads)
-    s.terms_.push_back({-p.force, p.x, 1});
-  for (const AppliedMoment& m : beam.moments)
-    s.terms_.push_back({m.moment, m.x, 0});
-  for (const DistributedLoad& d : beam.distributed_loads) {
+  s.add_loads();
+  if (std::string error = s.add_reactions(); !error.empty()) {
+    return {{}, error};
+  }
+  s.find_residuals();
+  s.find_breaks();
+  s.find_extremes();
+  const auto finite_range = [](const Range& range) {
+    return finite(range.max.value) && finite(range.min.value);
+  };
+  if (!finite_range(s.moment_range_) || !finite_range(s.shear_range_) ||
+      (s.deflection_range_ && !finite_range(*s.deflection_range_))) {
+    return {{}, "the beam cannot be solved for these inputs"};
+  }
+  return {std::move(s), ""};
+}
+
+void Solution::add_loads() {
+  for (const PointLoad& p : beam_.point_loads) {
+    terms_.push_back({-p.force, p.x, 1});
+  }
+  for (const AppliedMoment& m : beam_.moments) {
+    terms_.push_back({m.moment, m.x, 0});
+  }
+  // A load rising along x starts as a uniform load and a ramp, and ends by
+  // taking both away.
+  for (const DistributedLoad& d : beam_.distributed_loads) {
     if (d.x2 == d.x1) continue;
     const double rise = (d.w2 - d.w1) / (d.x2 - d.x1);
-    s.terms_.push_back({-d.w1, d.x1, 2});
-    s.terms_.push_back({-rise, d.x1, 3});
-    s.terms_.push_back({d.w2, d.x2, 2});
-    s.terms_.push_back({rise, d.x2, 3});
+    terms_.push_back({-d.w1, d.x1, 2});
+    terms_.push_back({-rise, d.x1, 3});
+    terms_.push_back({d.w2, d.x2, 2});
+    terms_.push_back({rise, d.x2, 3});
   }
+}
 
+std::string Solution::add_reactions() {
+  const double L = beam_.length;
   // The unknowns: each support's force and moment, as it has them, and the
   // slope and deflection at x = 0 (times EI: the reactions do not depend on
   // EI, so the system is solved with EI = 1).
   std::vector<Term> unknowns;
-  for (const Support& support : beam.supports) {
-    if (support.kind != SupportKind::guided)
+  for (const Support& support : beam_.supports) {
+    if (support.kind != SupportKind::guided) {
       unknowns.push_back({1.0, support.x, 1});
-    if (support.kind != SupportKind::pin)
+    }
+    if (support.kind != SupportKind::pin) {
       unknowns.push_back({1.0, support.x, 0});
+    }
   }
   const Eigen::Index n = static_cast<Eigen::Index>(unknowns.size()) + 2;
   Eigen::MatrixXd A = Eigen::MatrixXd::Zero(n, n);
@@ -279,11 +305,12 @@ Solved Solution::solve(const Beam& given) {
   // that neither a long beam nor a short one looks singular: a force stays,
   // a moment is divided by L, a slope times EI by L^2 and a deflection
   // times EI by L^3; so is an equation of that kind.
-  const auto length_power = [L](int exponent) { return power(L, exponent); };
-  std::vector<int> column_power;
-  for (const Term& unknown : unknowns) column_power.push_back(1 - unknown.n);
-  column_power.push_back(2);
-  column_power.push_back(3);
+  std::vector<double> column_scale;
+  for (const Term& unknown : unknowns) {
+    column_scale.push_back(power(L, 1 - unknown.n));
+  }
+  column_scale.push_back(power(L, 2));
+  column_scale.push_back(power(L, 3));
   Eigen::Index row = 0;
   // Equation: the k-th integral at x (plus the constants' share) is zero.
   const auto equation = [&](int k, double x) {
@@ -299,64 +326,65 @@ Solved Solution::solve(const Beam& given) {
       A(row, n - 2) = x;
       A(row, n - 1) = 1.0;
     }
-    b(row) = -s.integral(k, x, true);
-    const double scale = length_power(k + 1);
+    b(row) = -integral(k, x, true);
+    const double row_scale = power(L, k + 1);
     for (Eigen::Index j = 0; j < n; ++j) {
-      A(row, j) *=
-          length_power(column_power[static_cast<std::size_t>(j)]) / scale;
+      A(row, j) *= column_scale[static_cast<std::size_t>(j)] / row_scale;
     }
-    b(row) /= scale;
+    b(row) /= row_scale;
     ++row;
   };
   // Past the right end nothing is left: no shear and no moment.
   equation(-1, L);
   equation(0, L);
-  for (const Support& support : beam.supports) {
+  for (const Support& support : beam_.supports) {
     if (support.kind != SupportKind::guided) equation(2, support.x);
     if (support.kind != SupportKind::pin) equation(1, support.x);
   }
   const Eigen::FullPivLU<Eigen::MatrixXd> lu(A);
   if (!lu.isInvertible()) {
-    return {{}, "the supports cannot hold the beam: it is free to move"};
+    return "the supports cannot hold the beam: it is free to move";
   }
   // Nearly so (two supports almost at one place), the reactions would come
   // out with digits that rounding has made up.
   if (lu.rcond() < 1e-9) {
-    return {{},
-            "the supports are too nearly at one place to solve the beam "
-            "reliably"};
+    return "the supports are too nearly at one place to solve the beam "
+           "reliably";
   }
   Eigen::VectorXd u = lu.solve(b);
   for (Eigen::Index j = 0; j < n; ++j) {
-    u(j) *= length_power(column_power[static_cast<std::size_t>(j)]);
+    u(j) *= column_scale[static_cast<std::size_t>(j)];
   }
-  if (!u.allFinite()) return {{}, "the beam cannot be solved for these inputs"};
+  if (!u.allFinite()) return "the beam cannot be solved for these inputs";
 
   for (std::size_t j = 0; j < unknowns.size(); ++j) {
-    s.terms_.push_back(
+    terms_.push_back(
         {u(static_cast<Eigen::Index>(j)), unknowns[j].a, unknowns[j].n});
   }
-  s.slope0_ = u(n - 2);
-  s.deflection0_ = u(n - 1);
-  if (s.has_deflections())
-    s.stiffness_ = *beam.E * *beam.I * stiffness_per_psi_in4;
-
+  slope0_ = u(n - 2);
+  deflection0_ = u(n - 1);
+  if (has_deflections()) {
+    stiffness_ = *beam_.E * *beam_.I * stiffness_per_psi_in4;
+  }
   std::size_t j = 0;
-  for (const Support& support : beam.supports) {
+  for (const Support& support : beam_.supports) {
     Reaction reaction{support.x, 0.0, 0.0};
     if (support.kind != SupportKind::guided) {
       reaction.force = u(static_cast<Eigen::Index>(j++));
     }
     if (support.kind != SupportKind::pin) ++j;
-    reaction.moment = s.at(support.x).moment;
-    s.reactions_.push_back(reaction);
+    reaction.moment = at(support.x).moment;
+    reactions_.push_back(reaction);
   }
+  return "";
+}
 
+void Solution::find_residuals() {
   // The balance of everything that acts on the beam, from the loads as
   // given and the reactions as found.
   double force = 0.0;
   double moment = 0.0;  // counter-clockwise about x = 0
-  for (const Term& term : s.terms_) {
+  for (const Term& term : terms_) {
     if (term.n == 1) {
       force += term.c;
       moment += term.c * term.a;
@@ -364,37 +392,28 @@ Solved Solution::solve(const Beam& given) {
       moment -= term.c;
     }
   }
-  for (const DistributedLoad& d : beam.distributed_loads) {
+  for (const DistributedLoad& d : beam_.distributed_loads) {
     const double length = d.x2 - d.x1;
     const double rise = length > 0.0 ? (d.w2 - d.w1) / length : 0.0;
     force -= (d.w1 + d.w2) * 0.5 * length;
     moment -= d.x1 * (d.w1 + d.w2) * 0.5 * length +
               d.w1 * length * length / 2.0 + rise * power(length, 3) / 3.0;
   }
-  s.force_residual_ = force;
-  s.moment_residual_ = moment;
+  force_residual_ = force;
+  moment_residual_ = moment;
+}
 
-  s.breaks_ = {0.0, L};
-  for (const Support& support : beam.supports) s.breaks_.push_back(support.x);
-  for (const PointLoad& p : beam.point_loads) s.breaks_.push_back(p.x);
-  for (const AppliedMoment& m : beam.moments) s.breaks_.push_back(m.x);
-  for (const DistributedLoad& d : beam.distributed_loads) {
-    s.breaks_.push_back(d.x1);
-    s.breaks_.push_back(d.x2);
+void Solution::find_breaks() {
+  breaks_ = {0.0, beam_.length};
+  for (const Support& support : beam_.supports) breaks_.push_back(support.x);
+  for (const PointLoad& p : beam_.point_loads) breaks_.push_back(p.x);
+  for (const AppliedMoment& m : beam_.moments) breaks_.push_back(m.x);
+  for (const DistributedLoad& d : beam_.distributed_loads) {
+    breaks_.push_back(d.x1);
+    breaks_.push_back(d.x2);
   }
-  std::sort(s.breaks_.begin(), s.breaks_.end());
-  s.breaks_.erase(std::unique(s.breaks_.begin(), s.breaks_.end()),
-                  s.breaks_.end());
-
-  s.find_extremes();
-  if (!finite(s.moment_range_.max.value) ||
-      !finite(s.moment_range_.min.value) || !finite(s.shear_range_.max.value) ||
-      !finite(s.shear_range_.min.value) ||
-      (s.deflection_range_ && (!finite(s.deflection_range_->max.value) ||
-                               !finite(s.deflection_range_->min.value)))) {
-    return {{}, "the beam cannot be solved for these inputs"};
-  }
-  return {std::move(s), ""};
+  std::sort(breaks_.begin(), breaks_.end());
+  breaks_.erase(std::unique(breaks_.begin(), breaks_.end()), breaks_.end());
 }
 
 Section Solution::at(double x) const {

@@ -202,6 +202,13 @@ class Solution {
   // constants of integration, at x; `right` says which side of a jump.
   double integral(int k, double x, bool right) const;
   Section section(double x, bool right) const;
+  // The steps of solve: the loads as terms; the reactions and constants
+  // from equilibrium and the support conditions (or why there are none);
+  // what is left unbalanced; the supports and load points in order.
+  void add_loads();
+  std::string add_reactions();
+  void find_residuals();
+  void find_breaks();
   // The k-th integral on the stretch from p to the next break, as a
   // polynomial in t = x - p, lowest power first (with the slope's constant).
   std::vector<double> stretch_polynomial(int k, double p) const;

@@ -55,12 +55,6 @@ int along_steps(std::string_view text) {
 
 using Values = std::map<std::string, float, std::less<>>;
 
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 Format format_named(std::string_view name) {
   if (name == "text") return Format::text;
   if (name == "json") return Format::json;

@@ -17,6 +17,9 @@ namespace beamcalc {
 // trailing blank. A value that is not finite prints as " undefined ".
 std::string format_number(float value);
 
+// The text without the blanks, tabs and carriage returns around it.
+std::string_view trim(std::string_view text);
+
 // The value of a typed line, without its line end, or nothing when the line
 // is not a decimal number that fits single precision. Blanks, tabs and
 // carriage returns around the number are ignored.

@@ -6,12 +6,6 @@ namespace beamcalc {
 
 namespace {
 
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 // The text before a value, as its label: a trailing "=" belongs to the
 // line's layout, not to the name of the quantity.
 std::string label_of(std::string_view text) {

@@ -101,7 +101,7 @@ void pause_for_return(Console& console, std::string_view prompt) {
 
 int run_case(const CaseDefinition& definition, Console& console,
              std::FILE* errors) {
-  const std::string program = "girder" + std::to_string(definition.case_number);
+  const std::string program = program_name(definition);
   try {
     while (run_once(definition, console)) {
     }
