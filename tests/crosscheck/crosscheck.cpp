@@ -510,7 +510,7 @@ bool holds(const Node& node, const Scope& scope) {
 // ---------------------------------------------------------------------------
 // The claims file.
 
-struct InputSpec {
+struct InputRange {
   std::string name;
   Node low;  // the fixed value, or the low end of the range
   std::optional<Node> high;
@@ -529,7 +529,7 @@ struct Claim {
 struct ClaimsFile {
   std::string path;
   int inputs_line = 0;
-  std::vector<InputSpec> inputs;
+  std::vector<InputRange> inputs;
   std::vector<Claim> claims;
 };
 
@@ -558,21 +558,21 @@ void parse_inputs(Parser& parser, int line, ClaimsFile& file) {
   parser.name("inputs");
   std::set<std::string> known;
   while (!parser.at_end()) {
-    InputSpec spec{parser.name("an input name"), {}, {}, {}};
-    if (known.count(spec.name) != 0) {
-      throw BadClaims{line, "input " + spec.name + " is given twice"};
+    InputRange range{parser.name("an input name"), {}, {}, {}};
+    if (known.count(range.name) != 0) {
+      throw BadClaims{line, "input " + range.name + " is given twice"};
     }
     parser.expect("=");
-    spec.low = parser.value();
+    range.low = parser.value();
     if (parser.accept("..")) {
-      spec.high = parser.value();
-      while (parser.accept("|")) spec.alternatives.push_back(parser.value());
+      range.high = parser.value();
+      while (parser.accept("|")) range.alternatives.push_back(parser.value());
     }
-    check_input_names(spec.low, known, line);
-    if (spec.high) check_input_names(*spec.high, known, line);
-    for (const Node& a : spec.alternatives) check_input_names(a, known, line);
-    known.insert(spec.name);
-    file.inputs.push_back(std::move(spec));
+    check_input_names(range.low, known, line);
+    if (range.high) check_input_names(*range.high, known, line);
+    for (const Node& a : range.alternatives) check_input_names(a, known, line);
+    known.insert(range.name);
+    file.inputs.push_back(std::move(range));
   }
   if (file.inputs.empty()) throw BadClaims{line, "the inputs line is empty"};
 }
@@ -661,15 +661,15 @@ double unit_draw(std::mt19937_64& random) {
   return static_cast<double>(random() >> 11) * 0x1.0p-53;
 }
 
-double draw(const InputSpec& spec, const Scope& scope,
+double draw(const InputRange& range, const Scope& scope,
             std::mt19937_64& random) {
-  if (!spec.high) return evaluate(spec.low, scope);
-  if (!spec.alternatives.empty() && random() % 2 == 1) {
-    return evaluate(spec.alternatives[random() % spec.alternatives.size()],
+  if (!range.high) return evaluate(range.low, scope);
+  if (!range.alternatives.empty() && random() % 2 == 1) {
+    return evaluate(range.alternatives[random() % range.alternatives.size()],
                     scope);
   }
-  const double low = evaluate(spec.low, scope);
-  const double high = evaluate(*spec.high, scope);
+  const double low = evaluate(range.low, scope);
+  const double high = evaluate(*range.high, scope);
   return low + (high - low) * unit_draw(random);
 }
 
@@ -684,17 +684,17 @@ std::vector<Argument> sample_inputs(const ClaimsFile& file,
                                     std::mt19937_64& random) {
   std::vector<Argument> arguments;
   InputScope scope;
-  for (const InputSpec& spec : file.inputs) {
-    const double value = draw(spec, scope, random);
+  for (const InputRange& range : file.inputs) {
+    const double value = draw(range, scope, random);
     if (!std::isfinite(value)) {
-      throw BadClaims{file.inputs_line, "input " + spec.name +
+      throw BadClaims{file.inputs_line, "input " + range.name +
                                             " is not finite after" +
                                             command_line("", arguments)};
     }
     char text[32];
     std::snprintf(text, sizeof text, "%.6g", value);
-    scope.values[spec.name] = std::strtod(text, nullptr);
-    arguments.push_back({spec.name, text});
+    scope.values[range.name] = std::strtod(text, nullptr);
+    arguments.push_back({range.name, text});
   }
   return arguments;
 }
@@ -952,7 +952,7 @@ std::string joined(const std::set<std::string>& names) {
 // printed result claimed or documented.
 void check_documented(const ClaimsFile& file, const Sample& sample) {
   std::set<std::string> given, echoed;
-  for (const InputSpec& spec : file.inputs) given.insert(spec.name);
+  for (const InputRange& range : file.inputs) given.insert(range.name);
   for (const auto& [name, value] : sample.inputs) echoed.insert(name);
   if (given != echoed) {
     throw BadClaims{file.inputs_line, "the program's inputs are " +
