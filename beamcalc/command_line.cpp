@@ -234,7 +234,22 @@ void write_help(const CaseDefinition& definition, std::FILE* out) {
   std::string text = "Usage: " + program + " [OPTION]... NAME=VALUE...\n";
   text += "  or:  " + program + "\n";
   text += "Reactions, shears, moments and deflections of one beam case:\n";
-  text += "  " + case_title(definition) + ".\n";
+  // The case's title, broken after its commas to fit 80 columns.
+  std::string line = " ";
+  const std::string title = case_title(definition) + ".";
+  for (std::size_t from = 0; from < title.size();) {
+    std::size_t comma = title.find(", ", from);
+    const std::size_t end =
+        comma == std::string::npos ? title.size() : comma + 1;
+    const std::string part = title.substr(from, end - from);
+    if (line.size() > 2 && line.size() + 1 + part.size() > 78) {
+      text += line + "\n";
+      line = " ";
+    }
+    line += " " + part;
+    from = comma == std::string::npos ? title.size() : comma + 2;
+  }
+  text += line + "\n";
   for (std::string_view line : definition.scope_lines) {
     line = trim(line);
     if (!line.empty() && line.front() >= '1' && line.front() <= '9') {
