@@ -180,6 +180,20 @@ std::string check(const Beam& beam) {
 
 }  // namespace
 
+std::vector<double> marked_points(const Beam& beam) {
+  std::vector<double> xs;
+  for (const Support& support : beam.supports) xs.push_back(support.x);
+  for (const PointLoad& p : beam.point_loads) xs.push_back(p.x);
+  for (const AppliedMoment& m : beam.moments) xs.push_back(m.x);
+  for (const DistributedLoad& d : beam.distributed_loads) {
+    xs.push_back(d.x1);
+    xs.push_back(d.x2);
+  }
+  std::sort(xs.begin(), xs.end());
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  return xs;
+}
+
 BeamBuilder::BeamBuilder(std::string_view length_name, float length) {
   beam_.length = exactly(length);
   beam_.length_name = length_name;
@@ -404,14 +418,9 @@ void Solution::find_residuals() {
 }
 
 void Solution::find_breaks() {
-  breaks_ = {0.0, beam_.length};
-  for (const Support& support : beam_.supports) breaks_.push_back(support.x);
-  for (const PointLoad& p : beam_.point_loads) breaks_.push_back(p.x);
-  for (const AppliedMoment& m : beam_.moments) breaks_.push_back(m.x);
-  for (const DistributedLoad& d : beam_.distributed_loads) {
-    breaks_.push_back(d.x1);
-    breaks_.push_back(d.x2);
-  }
+  breaks_ = marked_points(beam_);
+  breaks_.push_back(0.0);
+  breaks_.push_back(beam_.length);
   std::sort(breaks_.begin(), breaks_.end());
   breaks_.erase(std::unique(breaks_.begin(), breaks_.end()), breaks_.end());
 }

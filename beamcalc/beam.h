@@ -82,6 +82,9 @@ struct Beam {
   std::vector<NamedPoint> points = {};
 };
 
+// The x of the supports and of the loads' points and ends, in order.
+std::vector<double> marked_points(const Beam& beam);
+
 // A case's beam from its single-precision inputs, written as data:
 //   BeamBuilder("L", in.L).pin(0).pin(in.L).uniform(0, in.L, in.w, "w")
 //       .section(in.E, in.I).point("X", in.X)

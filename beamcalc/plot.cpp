@@ -156,21 +156,6 @@ Extent drawn_extent(const Solution& s, const Diagram& d) {
   return {std::max({0.0, a, b}), std::min({0.0, a, b})};
 }
 
-// The x of the supports and of the loads' points and ends, in order.
-std::vector<double> marked_points(const Beam& beam) {
-  std::vector<double> xs;
-  for (const Support& support : beam.supports) xs.push_back(support.x);
-  for (const PointLoad& p : beam.point_loads) xs.push_back(p.x);
-  for (const AppliedMoment& m : beam.moments) xs.push_back(m.x);
-  for (const DistributedLoad& d : beam.distributed_loads) {
-    xs.push_back(d.x1);
-    xs.push_back(d.x2);
-  }
-  std::sort(xs.begin(), xs.end());
-  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-  return xs;
-}
-
 // The x of the ticks along the beam: about six at a round step, and the
 // beam's end when it is not near one.
 std::vector<double> tick_points(double length) {
