@@ -1,5 +1,5 @@
 // Simple beam with uniformly distributed load.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -99,7 +99,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder1 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder1 = {
     .case_number = 1,
     .title_block = title_block,
     .diagram = diagram,
@@ -108,9 +110,3 @@ constexpr CaseDefinition girder1 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=20 w=2 X=5 E=29000000 I=1000",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder1, argc, argv);
-}

@@ -1,5 +1,5 @@
 // Simple beam with two equal concentrated loads unsymmetrically placed.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -109,7 +109,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder10 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder10 = {
     .case_number = 10,
     .title_block = title_block,
     .diagram = diagram,
@@ -118,9 +120,3 @@ constexpr CaseDefinition girder10 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=10 P=10 a=3 b=4 X=2",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder10, argc, argv);
-}

@@ -1,5 +1,5 @@
 // Simple beam with two unequal concentrated loads unsymmetrically placed.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -110,7 +110,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder11 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder11 = {
     .case_number = 11,
     .title_block = title_block,
     .diagram = diagram,
@@ -119,9 +121,3 @@ constexpr CaseDefinition girder11 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=10 P1=10 P2=6 a=3 b=4 X=2",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder11, argc, argv);
-}

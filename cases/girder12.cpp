@@ -1,5 +1,5 @@
 // Beam fixed at one end, supported at the other, uniformly distributed load.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -110,7 +110,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder12 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder12 = {
     .case_number = 12,
     .title_block = title_block,
     .diagram = diagram,
@@ -119,9 +121,3 @@ constexpr CaseDefinition girder12 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=20 w=2 X=5 E=29000000 I=100",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder12, argc, argv);
-}

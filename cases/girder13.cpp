@@ -1,7 +1,7 @@
 // Beam fixed at one end, supported at the other, concentrated load at center.
 #include <cmath>
 
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -122,7 +122,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder13 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder13 = {
     .case_number = 13,
     .title_block = title_block,
     .diagram = diagram,
@@ -131,9 +133,3 @@ constexpr CaseDefinition girder13 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=20 P=10 X=4 E=29000000 I=100",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder13, argc, argv);
-}

@@ -1,7 +1,7 @@
 // Beam fixed at one end, supported at other, concentrated load at any point.
 #include <cmath>
 
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -144,7 +144,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder14 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder14 = {
     .case_number = 14,
     .title_block = title_block,
     .diagram = diagram,
@@ -153,9 +155,3 @@ constexpr CaseDefinition girder14 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=10 P=10 a=3 X=2 E=29000000 I=100",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder14, argc, argv);
-}

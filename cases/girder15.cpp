@@ -1,5 +1,5 @@
 // Beam fixed at both ends with uniformly distributed load.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -103,7 +103,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder15 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder15 = {
     .case_number = 15,
     .title_block = title_block,
     .diagram = diagram,
@@ -112,9 +114,3 @@ constexpr CaseDefinition girder15 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=12 w=2 X=3 E=29000000 I=100",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder15, argc, argv);
-}

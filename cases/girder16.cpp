@@ -1,5 +1,5 @@
 // Beam fixed at both ends with concentrated load at center.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -104,7 +104,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder16 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder16 = {
     .case_number = 16,
     .title_block = title_block,
     .diagram = diagram,
@@ -113,9 +115,3 @@ constexpr CaseDefinition girder16 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=8 P=10 X=0 E=29000000 I=100",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder16, argc, argv);
-}

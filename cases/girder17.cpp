@@ -1,5 +1,5 @@
 // Beam fixed at both ends with concentrated load at any point.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -126,7 +126,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder17 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder17 = {
     .case_number = 17,
     .title_block = title_block,
     .diagram = diagram,
@@ -135,9 +137,3 @@ constexpr CaseDefinition girder17 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=8 P=16 a=6 X=4 E=29000000 I=100",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder17, argc, argv);
-}

@@ -1,5 +1,5 @@
 // Cantilever beam with load increasing uniformly to fixed end.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -102,7 +102,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder18 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder18 = {
     .case_number = 18,
     .title_block = title_block,
     .diagram = diagram,
@@ -111,9 +113,3 @@ constexpr CaseDefinition girder18 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=12 w=2 X=6 E=29000000 I=1000",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder18, argc, argv);
-}

@@ -1,5 +1,5 @@
 // Cantilever beam with uniformly distributed load.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -101,7 +101,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder19 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder19 = {
     .case_number = 19,
     .title_block = title_block,
     .diagram = diagram,
@@ -110,9 +112,3 @@ constexpr CaseDefinition girder19 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=10 w=2 X=5 E=29000000 I=1000",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder19, argc, argv);
-}

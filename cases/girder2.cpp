@@ -1,5 +1,5 @@
 // Simple beam with load increasing uniformly to one end.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -111,7 +111,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder2 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder2 = {
     .case_number = 2,
     .title_block = title_block,
     .diagram = diagram,
@@ -120,9 +122,3 @@ constexpr CaseDefinition girder2 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=20 w=2 X=5 E=29000000 I=1000",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder2, argc, argv);
-}

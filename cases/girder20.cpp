@@ -1,6 +1,6 @@
 // Beam fixed at one end, free to deflect vertically but not rotate at other,
 // with uniformly distributed load.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -106,7 +106,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder20 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder20 = {
     .case_number = 20,
     .title_block = title_block,
     .diagram = diagram,
@@ -115,9 +117,3 @@ constexpr CaseDefinition girder20 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=6 w=2 X=3 E=29000000 I=1000",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder20, argc, argv);
-}

@@ -1,5 +1,5 @@
 // Cantilever beam with concentrated load at any point.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -119,7 +119,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder21 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder21 = {
     .case_number = 21,
     .title_block = title_block,
     .diagram = diagram,
@@ -128,9 +130,3 @@ constexpr CaseDefinition girder21 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=10 P=5 a=4 X=7 E=29000000 I=1000",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder21, argc, argv);
-}

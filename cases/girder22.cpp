@@ -1,5 +1,5 @@
 // Cantilever beam with concentrated load at free end.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -100,7 +100,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder22 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder22 = {
     .case_number = 22,
     .title_block = title_block,
     .diagram = diagram,
@@ -109,9 +111,3 @@ constexpr CaseDefinition girder22 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=10 P=5 X=4 E=29000000 I=1000",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder22, argc, argv);
-}

@@ -1,6 +1,6 @@
 // Beam fixed at one end, free to deflect vertically but not rotate at other,
 // with concentrated load at deflected end.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -105,7 +105,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder23 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder23 = {
     .case_number = 23,
     .title_block = title_block,
     .diagram = diagram,
@@ -114,9 +116,3 @@ constexpr CaseDefinition girder23 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=10 P=4 X=2 E=29000000 I=1000",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder23, argc, argv);
-}

@@ -1,5 +1,5 @@
 // Beam overhanging one support with uniformly distributed load.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -141,7 +141,9 @@ Beam beam(const Inputs& in) {
       .point("X1", in.L + in.X1);
 }
 
-constexpr CaseDefinition girder24 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder24 = {
     .case_number = 24,
     .title_block = title_block,
     .diagram = diagram,
@@ -150,9 +152,3 @@ constexpr CaseDefinition girder24 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=20 w=1 a=5 X=10 X1=2 E=29000000 I=1000",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder24, argc, argv);
-}

@@ -1,7 +1,7 @@
 // Beam overhanging one support, uniformly distributed load on overhang.
 #include <cmath>
 
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -140,7 +140,9 @@ Beam beam(const Inputs& in) {
       .point("X1", in.L + in.X1);
 }
 
-constexpr CaseDefinition girder25 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder25 = {
     .case_number = 25,
     .title_block = title_block,
     .diagram = diagram,
@@ -149,9 +151,3 @@ constexpr CaseDefinition girder25 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=12 w=2 a=4 X=6 X1=2 E=29000000 I=500",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder25, argc, argv);
-}

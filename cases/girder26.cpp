@@ -1,7 +1,7 @@
 // Beam overhanging one support, concentrated load at end of overhang.
 #include <cmath>
 
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -126,7 +126,9 @@ Beam beam(const Inputs& in) {
       .point("X1", in.L + in.X1);
 }
 
-constexpr CaseDefinition girder26 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder26 = {
     .case_number = 26,
     .title_block = title_block,
     .diagram = diagram,
@@ -135,9 +137,3 @@ constexpr CaseDefinition girder26 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=15 P=10 a=5 X=6 X1=3 E=29000000 I=800",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder26, argc, argv);
-}

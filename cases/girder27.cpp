@@ -1,5 +1,5 @@
 // Beam overhanging one support, uniformly distributed load between supports.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -112,7 +112,9 @@ Beam beam(const Inputs& in) {
       .point("X1", in.L + in.X1);
 }
 
-constexpr CaseDefinition girder27 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder27 = {
     .case_number = 27,
     .title_block = title_block,
     .diagram = diagram,
@@ -121,9 +123,3 @@ constexpr CaseDefinition girder27 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=20 w=2 a=6 X=5 X1=3 E=29000000 I=1000",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder27, argc, argv);
-}

@@ -2,7 +2,7 @@
 // supports.
 #include <cmath>
 
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -146,7 +146,9 @@ Beam beam(const Inputs& in) {
       .point("X1", in.L + in.X1);
 }
 
-constexpr CaseDefinition girder28 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder28 = {
     .case_number = 28,
     .title_block = title_block,
     .diagram = diagram,
@@ -155,9 +157,3 @@ constexpr CaseDefinition girder28 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=20 P=10 a=12 X=6 X1=4 E=29000000 I=1000",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder28, argc, argv);
-}

@@ -1,5 +1,5 @@
 // Continuous beam of two equal spans, uniform load on one span.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -114,7 +114,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder29 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder29 = {
     .case_number = 29,
     .title_block = title_block,
     .diagram = diagram,
@@ -123,9 +125,3 @@ constexpr CaseDefinition girder29 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=16 w=2 X=5 E=29000000 I=1000",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder29, argc, argv);
-}

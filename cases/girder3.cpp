@@ -1,5 +1,5 @@
 // Simple beam with load increasing uniformly to center.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -105,7 +105,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder3 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder3 = {
     .case_number = 3,
     .title_block = title_block,
     .diagram = diagram,
@@ -114,9 +116,3 @@ constexpr CaseDefinition girder3 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=20 w=2 X=5 E=29000000 I=1000",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder3, argc, argv);
-}

@@ -1,5 +1,5 @@
 // Continuous beam of two equal spans, concentrated load at center of one span.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -100,7 +100,9 @@ Beam beam(const Inputs& in) {
       .section(in.E, in.I);
 }
 
-constexpr CaseDefinition girder30 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder30 = {
     .case_number = 30,
     .title_block = title_block,
     .diagram = diagram,
@@ -109,9 +111,3 @@ constexpr CaseDefinition girder30 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=25 P=10 E=29000000 I=1000",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder30, argc, argv);
-}

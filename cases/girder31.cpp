@@ -1,5 +1,5 @@
 // Continuous beam of two equal spans, concentrated load at any point.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -93,7 +93,9 @@ Beam beam(const Inputs& in) {
       .load(in.a, in.P, "P at a");
 }
 
-constexpr CaseDefinition girder31 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder31 = {
     .case_number = 31,
     .title_block = title_block,
     .diagram = diagram,
@@ -102,9 +104,3 @@ constexpr CaseDefinition girder31 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=16 P=8 a=8",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder31, argc, argv);
-}

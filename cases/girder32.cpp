@@ -1,7 +1,7 @@
 // Simple beam with uniformly distributed load and variable end moments.
 #include <cmath>
 
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -136,7 +136,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder32 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder32 = {
     .case_number = 32,
     .title_block = title_block,
     .diagram = diagram,
@@ -145,9 +147,3 @@ constexpr CaseDefinition girder32 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=20 w=2 ML=40 MR=20 X=5 E=29000000 I=1000",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder32, argc, argv);
-}

@@ -1,5 +1,5 @@
 // Simple beam with concentrated load at center and variable end moments.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -111,7 +111,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder33 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder33 = {
     .case_number = 33,
     .title_block = title_block,
     .diagram = diagram,
@@ -120,9 +122,3 @@ constexpr CaseDefinition girder33 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=24 P=12 ML=30 MR=18 X=6 E=29000000 I=800",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder33, argc, argv);
-}

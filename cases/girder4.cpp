@@ -1,5 +1,5 @@
 // Simple beam with uniform load partially distributed.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -115,7 +115,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder4 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder4 = {
     .case_number = 4,
     .title_block = title_block,
     .diagram = diagram,
@@ -124,9 +126,3 @@ constexpr CaseDefinition girder4 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=20 a=4 b=8 w=2 X=6",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder4, argc, argv);
-}

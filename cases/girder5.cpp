@@ -1,5 +1,5 @@
 // Simple beam with uniform load partially distributed at one end.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -115,7 +115,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder5 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder5 = {
     .case_number = 5,
     .title_block = title_block,
     .diagram = diagram,
@@ -124,9 +126,3 @@ constexpr CaseDefinition girder5 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=20 a=8 w=2 X=5 E=29000000 I=1000",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder5, argc, argv);
-}

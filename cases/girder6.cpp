@@ -1,5 +1,5 @@
 // Simple beam with uniform load partially distributed at each end.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -142,7 +142,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder6 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder6 = {
     .case_number = 6,
     .title_block = title_block,
     .diagram = diagram,
@@ -151,9 +153,3 @@ constexpr CaseDefinition girder6 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=20 a=4 b=10 w1=2 w2=3 X=5",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder6, argc, argv);
-}

@@ -1,5 +1,5 @@
 // Simple beam with concentrated load at center.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -104,7 +104,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder7 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder7 = {
     .case_number = 7,
     .title_block = title_block,
     .diagram = diagram,
@@ -113,9 +115,3 @@ constexpr CaseDefinition girder7 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=10 P=10 X=2 E=29000000 I=100",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder7, argc, argv);
-}

@@ -1,7 +1,7 @@
 // Simple beam with concentrated load at any point.
 #include <cmath>
 
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -112,7 +112,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder8 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder8 = {
     .case_number = 8,
     .title_block = title_block,
     .diagram = diagram,
@@ -121,9 +123,3 @@ constexpr CaseDefinition girder8 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=10 P=10 a=4 X=2 E=29000000 I=100",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder8, argc, argv);
-}

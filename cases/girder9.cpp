@@ -1,5 +1,5 @@
 // Simple beam with two equal concentrated loads symmetrically placed.
-#include "beamcalc/run_case.h"
+#include "beamcalc/cases.h"
 
 namespace {
 
@@ -104,7 +104,9 @@ Beam beam(const Inputs& in) {
       .point("X", in.X);
 }
 
-constexpr CaseDefinition girder9 = {
+}  // namespace
+
+constinit const beamcalc::CaseDefinition beamcalc::cases::girder9 = {
     .case_number = 9,
     .title_block = title_block,
     .diagram = diagram,
@@ -113,9 +115,3 @@ constexpr CaseDefinition girder9 = {
     .model = model<dialogue, solve, report, beam>,
     .example = "L=20 P=10 a=5 X=3 E=29000000 I=100",
 };
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  return beamcalc::run_case(girder9, argc, argv);
-}
