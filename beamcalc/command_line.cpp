@@ -638,7 +638,8 @@ std::vector<Question> case_inputs(const CaseDefinition& definition) {
 }
 
 int run_command_line(const CaseDefinition& definition, int argc, char** argv,
-                     std::FILE* out, std::FILE* errors) {
+                     [[maybe_unused]] std::FILE* in, std::FILE* out,
+                     std::FILE* errors) {
   const std::string program = program_name(definition);
   try {
     return run(definition, argc, argv, out);

@@ -13,12 +13,13 @@ namespace beamcalc {
 
 struct CaseDefinition;
 
-// Runs the program for its arguments, writing to `out` and `errors`.
+// Runs the program for its arguments, reading `in` where they ask for
+// standard input and writing to `out` and `errors`.
 // Returns the exit status: 0 when the results were written, 1 when the
 // case refused its inputs or the output could not be written, 2 for a
 // usage error, with one line "girderN: ..." on `errors` for 1 and 2.
 int run_command_line(const CaseDefinition& definition, int argc, char** argv,
-                     std::FILE* out, std::FILE* errors);
+                     std::FILE* in, std::FILE* out, std::FILE* errors);
 
 // The program's name, "girderN".
 std::string program_name(const CaseDefinition& definition);

@@ -98,7 +98,7 @@ Outcome run(std::vector<std::string> words, std::FILE* out = nullptr) {
   Outcome result;
   result.status =
       beamcalc::run_command_line(fake, static_cast<int>(words.size()),
-                                 argv.data(), out ? out : memory_out, errors);
+                                 argv.data(), stdin, out ? out : memory_out, errors);
   std::fclose(memory_out);
   std::fclose(errors);
   result.out.assign(out_buffer, out_size);

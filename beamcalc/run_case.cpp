@@ -125,7 +125,7 @@ int run_case(const CaseDefinition& definition, Console& console,
 
 int run_case(const CaseDefinition& definition, int argc, char** argv) {
   if (argc > 1) {
-    return run_command_line(definition, argc, argv, stdout, stderr);
+    return run_command_line(definition, argc, argv, stdin, stdout, stderr);
   }
   Console console(stdin, stdout);
   return run_case(definition, console, stderr);
