@@ -12,6 +12,7 @@
 #include <map>
 #include <string_view>
 
+#include "beamcalc/batch.h"
 #include "beamcalc/formats.h"
 #include "beamcalc/plot.h"
 #include "beamcalc/run_case.h"
@@ -23,15 +24,13 @@ namespace {
 
 enum class Format { text, json, csv };
 
-struct UsageError {
-  std::string message;
-};
-
 struct Arguments {
   bool help = false;
   bool version = false;
   Format format = Format::text;
-  std::optional<int> along;  // steps of the table along the beam
+  bool format_given = false;
+  std::optional<std::string> batch;  // the file, or "-" for standard input
+  std::optional<int> along;          // steps of the table along the beam
   std::vector<DeflectionLimit> limits;
   bool diagram = false;
   bool ascii = false;
@@ -66,7 +65,7 @@ Format format_named(std::string_view name) {
 // The options as getopt_long reads them: long names, which may be cut to
 // any unambiguous beginning, with "=VALUE" or the next argument as value.
 Arguments parse_arguments(int argc, char** argv) {
-  enum { format = 1, along, limit, diagram, ascii, svg, help, version };
+  enum { format = 1, along, limit, diagram, ascii, svg, batch, help, version };
   static const option options[] = {
       {"format", required_argument, nullptr, format},
       {"along", required_argument, nullptr, along},
@@ -74,6 +73,7 @@ Arguments parse_arguments(int argc, char** argv) {
       {"diagram", no_argument, nullptr, diagram},
       {"ascii", no_argument, nullptr, ascii},
       {"svg", required_argument, nullptr, svg},
+      {"batch", optional_argument, nullptr, batch},
       {"help", no_argument, nullptr, help},
       {"version", no_argument, nullptr, version},
       {nullptr, 0, nullptr, 0},
@@ -87,6 +87,7 @@ Arguments parse_arguments(int argc, char** argv) {
     switch (option) {
       case format:
         arguments.format = format_named(optarg);
+        arguments.format_given = true;
         break;
       case along:
         arguments.along = along_steps(optarg);
@@ -111,6 +112,12 @@ Arguments parse_arguments(int argc, char** argv) {
         if (*optarg == '\0') throw UsageError{"--svg needs a file name, or -"};
         arguments.svg = optarg;
         break;
+      case batch:
+        if (optarg != nullptr && *optarg == '\0') {
+          throw UsageError{"--batch=FILE needs a file name, or -"};
+        }
+        arguments.batch = optarg != nullptr ? optarg : "-";
+        break;
       case help:
         arguments.help = true;
         break;
@@ -130,6 +137,19 @@ Arguments parse_arguments(int argc, char** argv) {
     }
   }
   for (int i = optind; i < argc; ++i) arguments.assignments.push_back(argv[i]);
+  if (arguments.batch) {
+    if (arguments.along || arguments.diagram || arguments.svg ||
+        (arguments.format_given && arguments.format != Format::csv)) {
+      throw UsageError{
+          "--batch writes a CSV table, and goes with --limit alone"};
+    }
+    if (!arguments.assignments.empty()) {
+      throw UsageError{
+          "--batch reads the inputs from standard input, or "
+          "from FILE with --batch=FILE; '" +
+          arguments.assignments.front() + "' is not one of them"};
+    }
+  }
   if (arguments.ascii && !arguments.diagram) {
     throw UsageError{"--ascii draws the --diagram in ASCII; give both"};
   }
@@ -232,6 +252,7 @@ void write(std::FILE* out, std::string_view text) {
 void write_help(const CaseDefinition& definition, std::FILE* out) {
   const std::string program = program_name(definition);
   std::string text = "Usage: " + program + " [OPTION]... NAME=VALUE...\n";
+  text += "  or:  " + program + " --batch[=FILE] [--limit=LIMIT]...\n";
   text += "  or:  " + program + "\n";
   text += "Reactions, shears, moments and deflections of one beam case:\n";
   // The case's title, broken after its commas to fit 80 columns.
@@ -294,12 +315,21 @@ void write_help(const CaseDefinition& definition, std::FILE* out) {
       "                   to FILE; with FILE -, to standard output instead "
       "of the\n"
       "                   results\n"
+      "  --batch[=FILE]   read a CSV table from standard input (or FILE): "
+      "a first line\n"
+      "                   naming the inputs, then a beam on each line; "
+      "write a CSV\n"
+      "                   line for each: its inputs, results, the general "
+      "solution's\n"
+      "                   main figures and, for a line that fails, why "
+      "(with --limit,\n"
+      "                   a pass column)\n"
       "  --help           display this help and exit\n"
       "  --version        output version information and exit\n"
       "\nExit status: 0 when the results are written, 1 when the inputs "
       "are refused,\na limit is not met, the beam has no general solution "
-      "for --along, --limit,\n--diagram or --svg, or an output cannot be "
-      "written; 2 for a usage error.\n";
+      "for --along, --limit,\n--diagram or --svg, a line of the batch "
+      "fails, or an output cannot be written;\n2 for a usage error.\n";
   text +=
       "\nExample:\n  " + program + " " + std::string(definition.example) + "\n";
   write(out, text);
@@ -566,9 +596,32 @@ bool has_section(const CaseDefinition& definition) {
   return beam && beam->E && beam->I;
 }
 
+// The table of --batch, from standard input or a file.
+int write_batch(const CaseDefinition& definition, const Arguments& arguments,
+                std::FILE* in, std::FILE* out, std::FILE* errors) {
+  const std::string& path = *arguments.batch;
+  if (path == "-") {
+    return run_batch(definition, arguments.limits, in, "standard input", out,
+                     errors);
+  }
+  std::FILE* file = std::fopen(path.c_str(), "r");
+  if (file == nullptr) {
+    throw UsageError{"cannot read " + path + ": " + std::strerror(errno)};
+  }
+  try {
+    const int status =
+        run_batch(definition, arguments.limits, file, path, out, errors);
+    std::fclose(file);
+    return status;
+  } catch (...) {
+    std::fclose(file);
+    throw;
+  }
+}
+
 // What the arguments ask for, written to `out`; the exit status.
 int respond(const CaseDefinition& definition, const Arguments& arguments,
-            std::FILE* out) {
+            std::FILE* in, std::FILE* out, std::FILE* errors) {
   if (arguments.help) {
     write_help(definition, out);
     return 0;
@@ -581,6 +634,9 @@ int respond(const CaseDefinition& definition, const Arguments& arguments,
     throw UsageError{
         "--limit needs a deflection, and this case asks no E "
         "and I"};
+  }
+  if (arguments.batch) {
+    return write_batch(definition, arguments, in, out, errors);
   }
   const std::vector<Question> inputs = case_inputs(definition);
   const Values values = read_values(arguments.assignments, inputs);
@@ -601,9 +657,10 @@ int respond(const CaseDefinition& definition, const Arguments& arguments,
   return write_text(definition, asker, arguments, out);
 }
 
-int run(const CaseDefinition& definition, int argc, char** argv,
-        std::FILE* out) {
-  const int status = respond(definition, parse_arguments(argc, argv), out);
+int run(const CaseDefinition& definition, int argc, char** argv, std::FILE* in,
+        std::FILE* out, std::FILE* errors) {
+  const int status =
+      respond(definition, parse_arguments(argc, argv), in, out, errors);
   // Whatever was written must have reached its place, or the run failed.
   if (std::fflush(out) != 0 || std::ferror(out)) throw OutputFailed{errno};
   return status;
@@ -638,11 +695,10 @@ std::vector<Question> case_inputs(const CaseDefinition& definition) {
 }
 
 int run_command_line(const CaseDefinition& definition, int argc, char** argv,
-                     [[maybe_unused]] std::FILE* in, std::FILE* out,
-                     std::FILE* errors) {
+                     std::FILE* in, std::FILE* out, std::FILE* errors) {
   const std::string program = program_name(definition);
   try {
-    return run(definition, argc, argv, out);
+    return run(definition, argc, argv, in, out, errors);
   } catch (const UsageError& error) {
     std::fprintf(errors, "%s: %s\n", program.c_str(), error.message.c_str());
     return 2;
@@ -655,6 +711,9 @@ int run_command_line(const CaseDefinition& definition, int argc, char** argv,
   } catch (const Refused& refusal) {
     std::fprintf(errors, "%s: %s\n", program.c_str(),
                  std::string(trim(refusal.text)).c_str());
+  } catch (const InputFailed& failure) {
+    std::fprintf(errors, "%s: cannot read the input: %s\n", program.c_str(),
+                 std::strerror(failure.error));
   } catch (const OutputFailed& failure) {
     if (failure.error != EPIPE) {
       std::fprintf(errors, "%s: cannot write the output: %s\n", program.c_str(),

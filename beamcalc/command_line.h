@@ -13,6 +13,12 @@ namespace beamcalc {
 
 struct CaseDefinition;
 
+// Arguments or data that the program cannot take: its message, and the
+// exit status 2.
+struct UsageError {
+  std::string message;
+};
+
 // Runs the program for its arguments, reading `in` where they ask for
 // standard input and writing to `out` and `errors`.
 // Returns the exit status: 0 when the results were written, 1 when the

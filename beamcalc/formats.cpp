@@ -9,12 +9,19 @@ namespace beamcalc {
 namespace {
 
 template <typename Number>
-std::string shortest(Number value) {
-  if (!std::isfinite(value)) return "";
+void append_shortest(std::string& text, Number value) {
+  if (!std::isfinite(value)) return;
   if (value == 0) value = 0;  // -0 reads as 0
   char digits[64];
   auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-  return std::string(digits, end);
+  text.append(digits, end);
+}
+
+template <typename Number>
+std::string shortest(Number value) {
+  std::string text;
+  append_shortest(text, value);
+  return text;
 }
 
 // A JSON library writes a double with the digits it needs; the double
@@ -32,6 +39,34 @@ Json json_from_double(double value) {
 
 std::string shortest_decimal(float value) { return shortest(value); }
 std::string shortest_decimal(double value) { return shortest(value); }
+
+void append_json_number(std::string& text, double value) {
+  if (!std::isfinite(value)) return;
+  if (std::fabs(value) < 9007199254740992.0 && value == std::trunc(value)) {
+    char digits[32];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits,
+                                            static_cast<std::int64_t>(value));
+    text.append(digits, end);
+    return;
+  }
+  append_shortest(text, value);
+}
+
+void append_json_number(std::string& text, float value) {
+  if (!std::isfinite(value)) return;
+  if (value != std::trunc(value)) {
+    append_shortest(text, value);  // the double read from these digits
+    return;                        // has them as its shortest too
+  }
+  // A whole float reads as the double of its shortest decimal, which for a
+  // large one may be another whole number (1.1258999e+15 for 2^50).
+  char digits[64];
+  const auto [end, error] =
+      std::to_chars(digits, digits + sizeof digits, value);
+  double nearest = 0.0;
+  std::from_chars(digits, end, nearest);
+  append_json_number(text, nearest);
+}
 
 Json json_number(float value) {
   if (!std::isfinite(value)) return nullptr;

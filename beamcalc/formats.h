@@ -14,6 +14,10 @@ using Json = nlohmann::ordered_json;
 // double ("37.5", "0.1", "2.9e+07"); empty when the value is not finite.
 std::string shortest_decimal(float value);
 std::string shortest_decimal(double value);
+// The value as JSON text writes its json_number, appended to `text`;
+// nothing when it is not finite.
+void append_json_number(std::string& text, float value);
+void append_json_number(std::string& text, double value);
 
 // The value as a JSON number that reads back to the same float or double
 // (a whole number is written without a fraction); null when not finite.

@@ -68,6 +68,38 @@ TEST(JsonNumber, EveryFloatReadsBackToItself) {
   }
 }
 
+// The CSV of a batch writes numbers as the JSON does, without a document.
+TEST(AppendJsonNumber, WritesWhatJsonTextWrites) {
+  const auto appended = [](auto value) {
+    std::string text = "x";
+    beamcalc::append_json_number(text, value);
+    return text.substr(1);
+  };
+  EXPECT_EQ(appended(29000000.0f), "29000000");
+  EXPECT_EQ(appended(1125899906842624.0f), "1125899900000000");  // 2^50
+  EXPECT_EQ(appended(-0.0), "0");
+  EXPECT_EQ(appended(std::numeric_limits<double>::infinity()), "");
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t word = random();
+    const auto word32 = static_cast<std::uint32_t>(word);
+    float single;
+    double twice;
+    std::memcpy(&single, &word32, sizeof single);
+    std::memcpy(&twice, &word, sizeof twice);
+    // Whole numbers of every size, as well as the random bits.
+    for (float value : {single, std::trunc(single)}) {
+      if (!std::isfinite(value)) continue;
+      ASSERT_EQ(appended(value), beamcalc::json_text(json_number(value)));
+    }
+    for (double value :
+         {twice, std::trunc(twice), std::trunc(twice * 1e-300)}) {
+      if (!std::isfinite(value)) continue;
+      ASSERT_EQ(appended(value), beamcalc::json_text(json_number(value)));
+    }
+  }
+}
+
 TEST(JsonText, WritesTheLibrarysStructureWithShortestNumbers) {
   beamcalc::Json document;
   document["b"] = json_number(-2.2545778e+20f);

@@ -1,0 +1,57 @@
+// Reading CSV as RFC 4180 writes it, one record at a time from a stream,
+// so that a file of any length is read in the same small memory: fields
+// separated by commas, records by line ends (LF or CR LF), a field in
+// double quotes may hold commas, line ends and doubled quotes.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace beamcalc {
+
+struct CsvField {
+  std::string text;  // at most CsvReader::kept_length bytes of it
+  bool cut = false;  // true when the field was longer than that
+};
+
+struct CsvRecord {
+  std::vector<CsvField> fields;
+  std::size_t line = 0;  // the line it starts on, the first line being 1
+  // Why the record is not well formed (a quote out of place, the input
+  // ending inside a quoted field), or empty. Its fields are still read.
+  std::string fault;
+};
+
+class CsvReader {
+ public:
+  // A field holds no more than this many bytes: the rest of a longer one
+  // is read and dropped, so that memory stays small whatever comes.
+  static constexpr std::size_t kept_length = 4096;
+
+  explicit CsvReader(std::FILE* in) : in_(in) {}
+
+  // Reads the next record into `record`, or returns false at the end of
+  // the input. A byte-order mark at the start is skipped; a line end after
+  // the last record is optional. Throws InputFailed when the stream cannot
+  // be read.
+  bool next(CsvRecord& record);
+
+ private:
+  static constexpr int end_of_input = -1;
+
+  int peek();
+  int get();
+  void read_quoted(CsvRecord& record, CsvField& field);
+  void read_plain(CsvField& field);
+  void append(CsvField& field, const char* bytes, std::size_t size);
+
+  std::FILE* in_;
+  std::vector<char> buffer_ = std::vector<char>(1 << 16);
+  std::size_t position_ = 0;
+  std::size_t filled_ = 0;
+  bool started_ = false;
+  std::size_t line_ = 1;
+};
+
+}  // namespace beamcalc
