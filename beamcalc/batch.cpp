@@ -1,5 +1,6 @@
 #include "beamcalc/batch.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -9,10 +10,14 @@
 #include "beamcalc/csv.h"
 #include "beamcalc/formats.h"
 #include "beamcalc/run_case.h"
+#include "beamcalc/worker_pool.h"
 
 namespace beamcalc {
 
 namespace {
+
+// The lines of a block that each worker writes.
+constexpr std::size_t lines_per_worker = 256;
 
 // The dialogue answered from one line's values, in the order of the
 // case's inputs.
@@ -144,56 +149,64 @@ void add_figures(std::string& text, const Solution& solution) {
   }
 }
 
-class Batch {
- public:
-  Batch(const CaseDefinition& definition,
-        const std::vector<DeflectionLimit>& limits, std::FILE* out,
-        std::FILE* errors)
-      : definition_(definition),
-        limits_(limits),
-        out_(out),
-        errors_(errors),
-        program_(program_name(definition)),
-        inputs_(case_inputs(definition)) {
-    RecordingAsker recording;
-    ResultList results;
-    definition.model(recording, results);
-    results_ = results.results.size();
-    for (const Question& input : inputs_) {
-      text_ += (text_.empty() ? "" : ",") + input.name;
-    }
-    for (const Result& result : results.results) text_ += "," + result.name;
-    for (std::string_view column : batch_beam_columns) {
-      text_ += ",";
-      text_ += column;
-    }
-    if (!limits_.empty()) text_ += ",pass";
-    text_ += ",error\n";
+// What every line shares: the case, its inputs and results, the limits and
+// the column of the header that holds each input.
+struct Table {
+  const CaseDefinition& definition;
+  const std::vector<DeflectionLimit>& limits;
+  std::vector<Question> inputs;
+  std::vector<std::string> results;
+  std::vector<std::size_t> columns;
+};
+
+Table describe(const CaseDefinition& definition,
+               const std::vector<DeflectionLimit>& limits) {
+  Table table{definition, limits, case_inputs(definition), {}, {}};
+  RecordingAsker recording;
+  ResultList results;
+  definition.model(recording, results);
+  for (const Result& result : results.results) {
+    table.results.push_back(result.name);
   }
+  return table;
+}
 
-  const std::vector<Question>& inputs() const { return inputs_; }
+std::string header_line(const Table& table) {
+  std::string line;
+  for (const Question& input : table.inputs) {
+    line += (line.empty() ? "" : ",") + input.name;
+  }
+  for (const std::string& result : table.results) line += "," + result;
+  for (std::string_view column : batch_beam_columns) {
+    line += ",";
+    line += column;
+  }
+  if (!table.limits.empty()) line += ",pass";
+  return line + ",error\n";
+}
 
-  // One line of the table for the record; false when it could not be used
-  // or does not meet the limits.
-  bool add_row(const CsvRecord& record,
-               const std::vector<std::size_t>& columns);
+// The lines of the table for records, one after another, kept as text with
+// the reasons for the lines that failed.
+class LineWriter {
+ public:
+  explicit LineWriter(const Table& table) : table_(table) {}
 
-  // Writes what is kept when there is enough of it, or all of it.
-  void write(bool all);
+  // Adds the record's line; false when it could not be used or does not
+  // meet the limits.
+  bool add(const CsvRecord& record);
+
+  std::string text;
+  struct Failure {
+    std::size_t line;
+    std::string reason;
+  };
+  std::vector<Failure> failures;
 
  private:
-  std::string read_inputs(const CsvRecord& record,
-                          const std::vector<std::size_t>& columns);
+  std::string read_inputs(const CsvRecord& record);
   std::string compute();
 
-  const CaseDefinition& definition_;
-  const std::vector<DeflectionLimit>& limits_;
-  std::FILE* out_;
-  std::FILE* errors_;
-  std::string program_;
-  std::vector<Question> inputs_;
-  std::size_t results_ = 0;
-  std::string text_;  // written in pieces of about 64 KB
+  const Table& table_;
   std::vector<float> row_;
   ValueList values_;
   std::optional<Solution> solution_;
@@ -201,34 +214,33 @@ class Batch {
 
 // The inputs' columns of the line, and the first reason the record cannot
 // be used (empty when it can).
-std::string Batch::read_inputs(const CsvRecord& record,
-                               const std::vector<std::size_t>& columns) {
+std::string LineWriter::read_inputs(const CsvRecord& record) {
   std::string reason = record.fault;
   const std::size_t count = record.fields.size();
   if (reason.empty() && count == 1 && record.fields[0].text.empty()) {
     reason = "the line is empty";
-  } else if (reason.empty() && count != columns.size()) {
+  } else if (reason.empty() && count != table_.columns.size()) {
     reason = "the line has " + std::to_string(count) + " field" +
              (count == 1 ? "" : "s") + ", the header " +
-             std::to_string(columns.size());
+             std::to_string(table_.columns.size());
   }
-  row_.assign(inputs_.size(), 0.0f);
-  for (std::size_t input = 0; input < inputs_.size(); ++input) {
-    if (input > 0) text_ += ',';
-    if (columns[input] >= count) continue;
-    const CsvField& field = record.fields[columns[input]];
+  row_.assign(table_.inputs.size(), 0.0f);
+  for (std::size_t input = 0; input < table_.inputs.size(); ++input) {
+    if (input > 0) text += ',';
+    if (table_.columns[input] >= count) continue;
+    const CsvField& field = record.fields[table_.columns[input]];
     std::optional<float> value;
     if (!field.cut && trim(field.text).size() <= Console::kept_length) {
       value = parse_number(field.text);
     }
     if (value) {
       row_[input] = *value;
-      append_json_number(text_, *value);
+      append_json_number(text, *value);
       continue;
     }
-    text_ += csv_field(shown(field));
+    text += csv_field(shown(field));
     if (reason.empty()) {
-      const std::string& name = inputs_[input].name;
+      const std::string& name = table_.inputs[input].name;
       reason =
           trim(field.text).empty()
               ? "input " + name + " is empty"
@@ -240,13 +252,13 @@ std::string Batch::read_inputs(const CsvRecord& record,
 
 // The case's results and the general solution of the line's beam, or the
 // reason there are none.
-std::string Batch::compute() {
+std::string LineWriter::compute() {
   values_.values.clear();
   solution_.reset();
   std::optional<Beam> beam;
   try {
-    RowAsker asker(inputs_, row_);
-    beam = definition_.model(asker, values_);
+    RowAsker asker(table_.inputs, row_);
+    beam = table_.definition.model(asker, values_);
   } catch (const Refused& refusal) {
     return refusal.text;
   }
@@ -259,76 +271,98 @@ std::string Batch::compute() {
   return "";
 }
 
-bool Batch::add_row(const CsvRecord& record,
-                    const std::vector<std::size_t>& columns) {
-  std::string reason = read_inputs(record, columns);
+bool LineWriter::add(const CsvRecord& record) {
+  std::string reason = read_inputs(record);
   if (reason.empty()) reason = compute();
   if (!reason.empty()) {
-    text_.append(results_ + std::size(batch_beam_columns), ',');
-    if (!limits_.empty()) text_ += ',';
-    text_ += "," + csv_field(reason) + "\n";
-    std::fprintf(errors_, "%s: line %zu: %s\n", program_.c_str(), record.line,
-                 reason.c_str());
-    write(false);
+    text.append(table_.results.size() + std::size(batch_beam_columns), ',');
+    if (!table_.limits.empty()) text += ',';
+    text += "," + csv_field(reason) + "\n";
+    failures.push_back({record.line, std::move(reason)});
     return false;
   }
-  for (std::size_t i = 0; i < results_; ++i) {
-    text_ += ',';
-    if (i < values_.values.size()) {
-      append_json_number(text_, values_.values[i]);
-    }
+  for (std::size_t i = 0; i < table_.results.size(); ++i) {
+    text += ',';
+    if (i < values_.values.size()) append_json_number(text, values_.values[i]);
   }
-  add_figures(text_, *solution_);
+  add_figures(text, *solution_);
   bool pass = true;
-  if (!limits_.empty()) {
-    for (const DeflectionLimit& limit : limits_) {
+  if (!table_.limits.empty()) {
+    for (const DeflectionLimit& limit : table_.limits) {
       pass = check_limit(*solution_, limit).pass && pass;
     }
-    text_ += pass ? ",1" : ",0";
+    text += pass ? ",1" : ",0";
   }
-  text_ += ",\n";
-  write(false);
+  text += ",\n";
   return pass;
 }
 
-void Batch::write(bool all) {
-  if (!all && text_.size() < (1 << 16)) return;
-  if (std::fwrite(text_.data(), 1, text_.size(), out_) != text_.size()) {
+void write(std::FILE* out, const std::string& text) {
+  if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) {
     throw OutputFailed{errno};
   }
-  text_.clear();
 }
 
 }  // namespace
 
 int run_batch(const CaseDefinition& definition,
-              const std::vector<DeflectionLimit>& limits, std::FILE* in,
-              std::string_view source, std::FILE* out, std::FILE* errors) {
-  Batch batch(definition, limits, out, errors);
+              const std::vector<DeflectionLimit>& limits, std::size_t workers,
+              std::FILE* in, std::string_view source, std::FILE* out,
+              std::FILE* errors) {
+  Table table = describe(definition, limits);
   CsvReader reader(in);
-  CsvRecord record;
+  std::vector<CsvRecord> records(workers * lines_per_worker);
   bool has_header = false;
   try {
-    has_header = reader.next(record);
+    has_header = reader.next(records[0]);
   } catch (const InputFailed& failure) {
     throw UsageError{"cannot read " + std::string(source) + ": " +
                      std::strerror(failure.error)};
   }
   if (!has_header) {
     throw UsageError{"the batch is empty: its first line names the inputs, " +
-                     names_of(batch.inputs())};
+                     names_of(table.inputs)};
   }
-  const std::vector<std::size_t> columns = read_header(record, batch.inputs());
+  table.columns = read_header(records[0], table.inputs);
+  write(out, header_line(table));
+
+  // The lines go in blocks: the reader fills one, each worker writes the
+  // lines of its share, and their texts are written in order, so that the
+  // table and the messages are the same for any number of workers.
+  const std::string program = program_name(definition);
+  std::vector<LineWriter> writers(workers, LineWriter(table));
+  std::vector<char> passed(workers, 1);
+  WorkerPool pool(workers);
   bool all_pass = true;
-  try {
-    while (reader.next(record)) {
-      all_pass = batch.add_row(record, columns) && all_pass;
+  for (bool more = true; more;) {
+    std::size_t count = 0;
+    std::exception_ptr unread;  // thrown after the lines read before it
+    try {
+      while (count < records.size() && reader.next(records[count])) ++count;
+    } catch (const InputFailed&) {
+      unread = std::current_exception();
     }
-  } catch (const InputFailed&) {
-    batch.write(true);  // the lines computed so far
-    throw;
+    more = !unread && count == records.size();
+    pool.run([&](std::size_t k) {
+      LineWriter& writer = writers[k];
+      writer.text.clear();
+      writer.failures.clear();
+      passed[k] = 1;
+      const std::size_t end = std::min(count, (k + 1) * lines_per_worker);
+      for (std::size_t i = k * lines_per_worker; i < end; ++i) {
+        if (!writer.add(records[i])) passed[k] = 0;
+      }
+    });
+    for (std::size_t k = 0; k < workers; ++k) {
+      write(out, writers[k].text);
+      for (const LineWriter::Failure& failure : writers[k].failures) {
+        std::fprintf(errors, "%s: line %zu: %s\n", program.c_str(),
+                     failure.line, failure.reason.c_str());
+      }
+      all_pass = all_pass && passed[k] != 0;
+    }
+    if (unread) std::rethrow_exception(unread);
   }
-  batch.write(true);
   return all_pass ? 0 : 1;
 }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "beamcalc/plot.h"
 #include "beamcalc/run_case.h"
 #include "beamcalc/whole_beam.h"
+#include "beamcalc/worker_pool.h"
 
 namespace beamcalc {
 
@@ -30,6 +32,7 @@ struct Arguments {
   Format format = Format::text;
   bool format_given = false;
   std::optional<std::string> batch;  // the file, or "-" for standard input
+  std::optional<std::size_t> jobs;   // the batch's threads
   std::optional<int> along;          // steps of the table along the beam
   std::vector<DeflectionLimit> limits;
   bool diagram = false;
@@ -38,18 +41,36 @@ struct Arguments {
   std::vector<std::string> assignments;  // the NAME=VALUE arguments
 };
 
+// A whole number from 1 to `most`, or nothing.
+std::optional<int> whole_number(std::string_view text, int most) {
+  int number = 0;
+  const auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc{} || end != text.data() + text.size() || number < 1 ||
+      number > most) {
+    return std::nullopt;
+  }
+  return number;
+}
+
 // The steps of --along: a whole number from 1 to the most a table takes.
 int along_steps(std::string_view text) {
-  int steps = 0;
-  const auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), steps);
-  if (error != std::errc{} || end != text.data() + text.size() || steps < 1 ||
-      steps > most_along_steps) {
-    throw UsageError{"--along takes a whole number of steps from 1 to " +
-                     std::to_string(most_along_steps) + ", not '" +
-                     std::string(text) + "'"};
+  if (std::optional<int> steps = whole_number(text, most_along_steps)) {
+    return *steps;
   }
-  return steps;
+  throw UsageError{"--along takes a whole number of steps from 1 to " +
+                   std::to_string(most_along_steps) + ", not '" +
+                   std::string(text) + "'"};
+}
+
+// The threads of --jobs.
+std::size_t batch_jobs(std::string_view text) {
+  constexpr int most = static_cast<int>(most_batch_workers);
+  if (std::optional<int> jobs = whole_number(text, most)) {
+    return static_cast<std::size_t>(*jobs);
+  }
+  throw UsageError{"--jobs takes a whole number from 1 to " +
+                   std::to_string(most) + ", not '" + std::string(text) + "'"};
 }
 
 using Values = std::map<std::string, float, std::less<>>;
@@ -65,7 +86,18 @@ Format format_named(std::string_view name) {
 // The options as getopt_long reads them: long names, which may be cut to
 // any unambiguous beginning, with "=VALUE" or the next argument as value.
 Arguments parse_arguments(int argc, char** argv) {
-  enum { format = 1, along, limit, diagram, ascii, svg, batch, help, version };
+  enum {
+    format = 1,
+    along,
+    limit,
+    diagram,
+    ascii,
+    svg,
+    batch,
+    jobs,
+    help,
+    version
+  };
   static const option options[] = {
       {"format", required_argument, nullptr, format},
       {"along", required_argument, nullptr, along},
@@ -74,6 +106,7 @@ Arguments parse_arguments(int argc, char** argv) {
       {"ascii", no_argument, nullptr, ascii},
       {"svg", required_argument, nullptr, svg},
       {"batch", optional_argument, nullptr, batch},
+      {"jobs", required_argument, nullptr, jobs},
       {"help", no_argument, nullptr, help},
       {"version", no_argument, nullptr, version},
       {nullptr, 0, nullptr, 0},
@@ -118,6 +151,9 @@ Arguments parse_arguments(int argc, char** argv) {
         }
         arguments.batch = optarg != nullptr ? optarg : "-";
         break;
+      case jobs:
+        arguments.jobs = batch_jobs(optarg);
+        break;
       case help:
         arguments.help = true;
         break;
@@ -149,6 +185,9 @@ Arguments parse_arguments(int argc, char** argv) {
           "from FILE with --batch=FILE; '" +
           arguments.assignments.front() + "' is not one of them"};
     }
+  }
+  if (arguments.jobs && !arguments.batch) {
+    throw UsageError{"--jobs sets the threads of a --batch; give both"};
   }
   if (arguments.ascii && !arguments.diagram) {
     throw UsageError{"--ascii draws the --diagram in ASCII; give both"};
@@ -324,6 +363,9 @@ void write_help(const CaseDefinition& definition, std::FILE* out) {
       "                   main figures and, for a line that fails, why "
       "(with --limit,\n"
       "                   a pass column)\n"
+      "  --jobs=N         compute the batch on N threads (at most 8; by "
+      "default one\n"
+      "                   for each processor, up to 8)\n"
       "  --help           display this help and exit\n"
       "  --version        output version information and exit\n"
       "\nExit status: 0 when the results are written, 1 when the inputs "
@@ -600,9 +642,11 @@ bool has_section(const CaseDefinition& definition) {
 int write_batch(const CaseDefinition& definition, const Arguments& arguments,
                 std::FILE* in, std::FILE* out, std::FILE* errors) {
   const std::string& path = *arguments.batch;
+  const std::size_t jobs = arguments.jobs.value_or(
+      std::min(WorkerPool::processors(), most_batch_workers));
   if (path == "-") {
-    return run_batch(definition, arguments.limits, in, "standard input", out,
-                     errors);
+    return run_batch(definition, arguments.limits, jobs, in, "standard input",
+                     out, errors);
   }
   std::FILE* file = std::fopen(path.c_str(), "r");
   if (file == nullptr) {
@@ -610,7 +654,7 @@ int write_batch(const CaseDefinition& definition, const Arguments& arguments,
   }
   try {
     const int status =
-        run_batch(definition, arguments.limits, file, path, out, errors);
+        run_batch(definition, arguments.limits, jobs, file, path, out, errors);
     std::fclose(file);
     return status;
   } catch (...) {

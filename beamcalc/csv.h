@@ -27,7 +27,7 @@ class CsvReader {
  public:
   // A field holds no more than this many bytes: the rest of a longer one
   // is read and dropped, so that memory stays small whatever comes.
-  static constexpr std::size_t kept_length = 4096;
+  static constexpr std::size_t kept_length = 1024;
 
   explicit CsvReader(std::FILE* in) : in_(in) {}
 

@@ -226,10 +226,27 @@ def check_edges(build):
          "with --batch=FILE; 'L=1' is not one of them\n"),
         (b"", ["--format=json"], 2, "",
          "girder1: --batch writes a CSV table, and goes with --limit alone\n"),
+        (b"", ["--jobs=0"], 2, "",
+         "girder1: --jobs takes a whole number from 1 to 8, not '0'\n"),
+        (b"", ["--jobs=9"], 2, "",
+         "girder1: --jobs takes a whole number from 1 to 8, not '9'\n"),
     ]
     for data, args, status, out, err in cases:
         got = run(girder1, ["--batch"] + args, data)
         check(got == (status, out, err), "edge %r %s: %r" % (data, args, got))
+    # The table and the messages do not depend on the threads: blocks of
+    # lines, some of them failing, cut anywhere.
+    lines = b"".join(b"%d,2,%s,29000000,1000\n" % (10 + i % 50, b"x" if i % 7 == 0
+                     else b"%d" % (i % 10)) for i in range(5000))
+    data = b"L,w,X,E,I\n" + lines
+    one = run(girder1, ["--batch", "--jobs=1"], data)
+    eight = run(girder1, ["--batch", "--jobs=8"], data)
+    check(one == eight and one[0] == 1 and len(table(one[1])) == 5001
+          and len(one[2].splitlines()) == 5000 // 7 + 1,
+          "--jobs=1 and --jobs=8 differ")
+    check(run(girder1, ["--jobs=2", "L=1"]) == (
+        2, "", "girder1: --jobs sets the threads of a --batch; give both\n"),
+        "--jobs without --batch")
     # A quoted field that never ends is the last record, and fails.
     status, out, err = run(girder1, ["--batch"],
                            b'L,w,X,E,I\n20,2,5,29000000,1000\n20,"2,5,1,1\n')
