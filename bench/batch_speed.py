@@ -27,7 +27,6 @@ not a test: CI does not run it.
 import argparse
 import os
 import random
-import resource
 import shutil
 import subprocess
 import sys
@@ -115,15 +114,18 @@ def make_rows(program, rows, path, seed=1):
 
 
 def timed(command, stdin_path, stdout_path):
-    """Wall seconds and peak resident KiB of one run of the command."""
-    with open(stdin_path, "rb") as given, open(stdout_path, "wb") as out:
+    """Wall seconds and peak resident KiB of one run of the command. The
+    memory is what GNU time reports: a child forked by this script would
+    count the script's own pages too."""
+    with tempfile.NamedTemporaryFile("r") as report, \
+            open(stdin_path, "rb") as given, open(stdout_path, "wb") as out:
         start = time.perf_counter()
-        process = subprocess.Popen(command, stdin=given, stdout=out)
-        _, status, usage = os.wait4(process.pid, 0)
+        done = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report.name]
+                              + command, stdin=given, stdout=out)
         seconds = time.perf_counter() - start
-    if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit("%s failed" % " ".join(command))
-    return seconds, usage.ru_maxrss
+        if done.returncode != 0:
+            sys.exit("%s failed" % " ".join(command))
+        return seconds, int(report.read().split()[-1])
 
 
 def best(command, stdin_path, stdout_path, runs):
@@ -140,7 +142,7 @@ def main():
     parser.add_argument("--markdown", action="store_true")
     options = parser.parse_args()
     python = "/usr/bin/python3"  # Debian's, with python3-numpy
-    for tool in ("mawk", "cat", python):
+    for tool in ("mawk", "cat", python, "/usr/bin/time"):
         if shutil.which(tool) is None:
             sys.exit("needs %s" % tool)
     work = tempfile.mkdtemp(prefix="batch_speed.")
