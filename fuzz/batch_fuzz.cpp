@@ -1,0 +1,102 @@
+// Fuzz target for the CSV batch: any bytes after the first are the input of
+// a batch of the case that the first byte picks, on one or two threads.
+// When the header names every input once, the table must hold a header and
+// exactly one line for each record of the input, in order, each with the
+// header's number of fields; a line's error field is empty exactly when its
+// results are there, and every failed line has one message on standard
+// error, "girderN: line K: reason", with K the line its record starts on.
+// Otherwise the batch is refused as a usage error, with nothing written.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "beamcalc/batch.h"
+#include "beamcalc/cases.h"
+#include "beamcalc/command_line.h"
+#include "beamcalc/csv.h"
+
+namespace {
+
+using beamcalc::CsvReader;
+using beamcalc::CsvRecord;
+
+void require(bool condition, const char* what) {
+  if (!condition) {
+    std::fprintf(stderr, "batch fuzz: %s\n", what);
+    std::abort();
+  }
+}
+
+std::vector<CsvRecord> records_of(const std::string& text) {
+  std::FILE* in = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+  CsvReader reader(in);
+  std::vector<CsvRecord> records;
+  CsvRecord record;
+  while (text.size() > 0 && reader.next(record)) records.push_back(record);
+  std::fclose(in);
+  return records;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  if (size == 0) return 0;
+  const auto& cases = beamcalc::cases::all;
+  const beamcalc::CaseDefinition& definition = *cases[data[0] % cases.size()];
+  const std::size_t workers = data[0] & 0x80 ? 2 : 1;
+  const std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+  std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
+  if (in == nullptr) in = std::fopen("/dev/null", "r");  // fmemopen of 0 bytes
+  char* out_buffer = nullptr;
+  std::size_t out_size = 0;
+  char* error_buffer = nullptr;
+  std::size_t error_size = 0;
+  std::FILE* out = open_memstream(&out_buffer, &out_size);
+  std::FILE* errors = open_memstream(&error_buffer, &error_size);
+  int status = -1;
+  try {
+    status = beamcalc::run_batch(definition, {}, workers, in, "the input", out,
+                                 errors);
+  } catch (const beamcalc::UsageError&) {
+    status = 2;
+  }
+  std::fclose(in);
+  std::fclose(out);
+  std::fclose(errors);
+  const std::string table(out_buffer, out_size);
+  const std::string messages(error_buffer, error_size);
+  std::free(out_buffer);
+  std::free(error_buffer);
+
+  if (status == 2) {
+    require(table.empty() && messages.empty(), "a refused batch wrote");
+    return 0;
+  }
+  require(status == 0 || status == 1, "status");
+  const std::vector<CsvRecord> given = records_of(input);
+  const std::vector<CsvRecord> lines = records_of(table);
+  require(!given.empty() && lines.size() == given.size(), "one line a record");
+  const std::size_t columns = lines[0].fields.size();
+  require(lines[0].fields[columns - 1].text == "error", "the error column");
+  std::string expected_messages;
+  const std::string program = "girder" + std::to_string(definition.case_number);
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const CsvRecord& line = lines[i];
+    require(line.fault.empty() && line.fields.size() == columns, "a line");
+    const std::string& error = line.fields[columns - 1].text;
+    // The figures of the general solution stand just before the error.
+    const bool computed = !line.fields[columns - 9].text.empty();
+    require(computed == error.empty(), "an error or the results");
+    if (!error.empty()) {
+      expected_messages += program + ": line " + std::to_string(given[i].line) +
+                           ": " + error + "\n";
+    }
+  }
+  require(messages == expected_messages, "the messages");
+  require((status == 1) == !expected_messages.empty(), "the status");
+  return 0;
+}
