@@ -70,6 +70,7 @@ beamcalc::Beam beam(const Inputs& in) {
 
 constexpr CaseDefinition fake = {
     .case_number = 40,
+    .group = beamcalc::CaseGroup::simple,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = false,
@@ -96,9 +97,9 @@ Outcome run(std::vector<std::string> words, std::FILE* out = nullptr) {
   std::FILE* memory_out = open_memstream(&out_buffer, &out_size);
   std::FILE* errors = open_memstream(&error_buffer, &error_size);
   Outcome result;
-  result.status =
-      beamcalc::run_command_line(fake, static_cast<int>(words.size()),
-                                 argv.data(), stdin, out ? out : memory_out, errors);
+  result.status = beamcalc::run_command_line(
+      fake, static_cast<int>(words.size()), argv.data(), stdin,
+      out ? out : memory_out, errors);
   std::fclose(memory_out);
   std::fclose(errors);
   result.out.assign(out_buffer, out_size);
