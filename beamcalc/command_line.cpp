@@ -378,16 +378,7 @@ void write_help(const CaseDefinition& definition, std::FILE* out) {
 }
 
 void write_version(const CaseDefinition& definition, std::FILE* out) {
-  write(out, program_name(definition) + " (beamcalc) " BEAMCALC_VERSION
-                                        "\n"
-                                        "Copyright (C) 2026 The beamcalc "
-                                        "project.\n"
-                                        "License MIT: the terms are in the "
-                                        "LICENSE file of the sources.\n"
-                                        "This is free software: you are free "
-                                        "to change and redistribute it.\n"
-                                        "There is NO WARRANTY, to the extent "
-                                        "permitted by law.\n");
+  write(out, version_text(program_name(definition)));
 }
 
 Solved solve_beam(const std::optional<Beam>& beam) {
@@ -712,12 +703,22 @@ int run(const CaseDefinition& definition, int argc, char** argv, std::FILE* in,
 
 }  // namespace
 
+std::string version_text(std::string_view program) {
+  return std::string(program) +
+         " (beamcalc) " BEAMCALC_VERSION
+         "\n"
+         "Copyright (C) 2026 The beamcalc project.\n"
+         "License MIT: the terms are in the LICENSE file of the sources.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
 std::string program_name(const CaseDefinition& definition) {
   return "girder" + std::to_string(definition.case_number);
 }
 
-std::string case_title(const CaseDefinition& definition) {
-  std::string title;
+std::vector<std::string_view> title_lines(const CaseDefinition& definition) {
+  std::vector<std::string_view> lines;
   for (std::string_view line : definition.title_block) {
     line = trim(line);
     if (is_separator(line)) continue;
@@ -725,6 +726,14 @@ std::string case_title(const CaseDefinition& definition) {
         line.substr(0, 10) == "Reference:") {
       continue;
     }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string case_title(const CaseDefinition& definition) {
+  std::string title;
+  for (const std::string_view line : title_lines(definition)) {
     if (!title.empty()) title += ", ";
     title += line;
   }

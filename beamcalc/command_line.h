@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "beamcalc/dialogue.h"
@@ -27,10 +28,17 @@ struct UsageError {
 int run_command_line(const CaseDefinition& definition, int argc, char** argv,
                      std::FILE* in, std::FILE* out, std::FILE* errors);
 
+// What --version prints for `program`: its name, the version, the licence.
+std::string version_text(std::string_view program);
+
 // The program's name, "girderN".
 std::string program_name(const CaseDefinition& definition);
 
-// The lines of the title block that name the case, trimmed and joined.
+// The lines of the title block that name the case, trimmed: neither its
+// rules nor its reference.
+std::vector<std::string_view> title_lines(const CaseDefinition& definition);
+
+// The lines of the title block that name the case, joined.
 std::string case_title(const CaseDefinition& definition);
 
 // The inputs of the case, in the order its dialogue asks them.

@@ -70,6 +70,7 @@ beamcalc::Beam beam(const Inputs& in) {
 
 constexpr CaseDefinition fake = {
     .case_number = 40,
+    .group = beamcalc::CaseGroup::simple,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = false,

@@ -19,8 +19,21 @@ namespace beamcalc {
 
 using Lines = std::span<const std::string_view>;
 
+// The kind of beam a case loads, by its supports, in the order the cases
+// are listed: each group is a section of the list of cases.
+enum class CaseGroup {
+  simple,           // a span on a pin at each end
+  fixed_supported,  // fixed at one end, supported at the other
+  fixed_both,       // fixed at both ends
+  cantilever,       // fixed at one end, free at the other
+  fixed_guided,     // fixed at one end, guided at the other
+  overhanging,      // overhanging one support
+  continuous,       // continuous over two equal spans
+};
+
 struct CaseDefinition {
   int case_number;
+  CaseGroup group;
   Lines title_block;  // every line after the heading up to the diagram
   Lines diagram;      // the drawing and the blank or empty line after it
   bool signal_before_title_pause;

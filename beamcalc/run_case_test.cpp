@@ -43,6 +43,7 @@ void report(Reporter& out, const Results& r) {
 
 constexpr CaseDefinition fake = {
     .case_number = 7,
+    .group = beamcalc::CaseGroup::simple,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = false,

@@ -114,6 +114,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder12 = {
     .case_number = 12,
+    .group = CaseGroup::fixed_supported,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,

@@ -126,6 +126,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder13 = {
     .case_number = 13,
+    .group = CaseGroup::fixed_supported,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,

@@ -148,6 +148,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder14 = {
     .case_number = 14,
+    .group = CaseGroup::fixed_supported,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,

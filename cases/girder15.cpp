@@ -107,6 +107,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder15 = {
     .case_number = 15,
+    .group = CaseGroup::fixed_both,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,

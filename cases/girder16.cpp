@@ -108,6 +108,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder16 = {
     .case_number = 16,
+    .group = CaseGroup::fixed_both,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,

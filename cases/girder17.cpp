@@ -130,6 +130,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder17 = {
     .case_number = 17,
+    .group = CaseGroup::fixed_both,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,

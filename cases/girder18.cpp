@@ -106,6 +106,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder18 = {
     .case_number = 18,
+    .group = CaseGroup::cantilever,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,

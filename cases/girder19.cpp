@@ -105,6 +105,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder19 = {
     .case_number = 19,
+    .group = CaseGroup::cantilever,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,

@@ -115,6 +115,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder2 = {
     .case_number = 2,
+    .group = CaseGroup::simple,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = false,

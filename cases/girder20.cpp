@@ -110,6 +110,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder20 = {
     .case_number = 20,
+    .group = CaseGroup::fixed_guided,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,

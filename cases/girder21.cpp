@@ -123,6 +123,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder21 = {
     .case_number = 21,
+    .group = CaseGroup::cantilever,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,

@@ -104,6 +104,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder22 = {
     .case_number = 22,
+    .group = CaseGroup::cantilever,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,

@@ -109,6 +109,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder23 = {
     .case_number = 23,
+    .group = CaseGroup::fixed_guided,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,

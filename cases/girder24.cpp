@@ -145,6 +145,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder24 = {
     .case_number = 24,
+    .group = CaseGroup::overhanging,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,

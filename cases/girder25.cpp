@@ -144,6 +144,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder25 = {
     .case_number = 25,
+    .group = CaseGroup::overhanging,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,

@@ -130,6 +130,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder26 = {
     .case_number = 26,
+    .group = CaseGroup::overhanging,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,

@@ -116,6 +116,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder27 = {
     .case_number = 27,
+    .group = CaseGroup::overhanging,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,

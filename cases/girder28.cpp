@@ -150,6 +150,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder28 = {
     .case_number = 28,
+    .group = CaseGroup::overhanging,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,

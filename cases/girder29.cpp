@@ -118,6 +118,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder29 = {
     .case_number = 29,
+    .group = CaseGroup::continuous,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,

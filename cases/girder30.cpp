@@ -104,6 +104,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder30 = {
     .case_number = 30,
+    .group = CaseGroup::continuous,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,

@@ -97,6 +97,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder31 = {
     .case_number = 31,
+    .group = CaseGroup::continuous,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,

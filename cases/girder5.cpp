@@ -119,6 +119,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder5 = {
     .case_number = 5,
+    .group = CaseGroup::simple,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,

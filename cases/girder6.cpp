@@ -146,6 +146,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder6 = {
     .case_number = 6,
+    .group = CaseGroup::simple,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,

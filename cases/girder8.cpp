@@ -116,6 +116,7 @@ Beam beam(const Inputs& in) {
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder8 = {
     .case_number = 8,
+    .group = CaseGroup::simple,
     .title_block = title_block,
     .diagram = diagram,
     .signal_before_title_pause = true,

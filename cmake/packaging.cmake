@@ -35,7 +35,8 @@ beams fixed at one or both ends, cantilevers, overhanging and two-span
 continuous beams. A program asks for the beam's dimensions, loads and
 section properties one value at a time and prints the reactions, shears,
 moments and deflections of its case, each with its unit. Every result is
-to be checked by a qualified engineer before it is used.")
+to be checked by a qualified engineer before it is used. girder lists the
+cases, finds them by the words of their titles and runs their programs.")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Installed programs carry no debugging information.

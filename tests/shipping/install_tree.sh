@@ -3,9 +3,10 @@
 # then checks that both hold every program (in bin/), its manual page (in
 # share/man/man1/, compressed in the package) and the copyright file (in
 # share/doc/beamcalc/), that the installed programs still run their worked
-# examples byte for byte, and that `man` finds a program's page. The
-# package must also hold stripped programs and a changelog whose latest
-# entry is the package's version.
+# examples byte for byte, that the front door `girder` beside them runs
+# them too, and that `man` finds the pages. The package must also hold
+# stripped programs and a changelog whose latest entry is the package's
+# version.
 #
 #   install_tree.sh BUILD_DIR SOURCE_DIR CMAKE CPACK PROGRAM...
 set -u
@@ -42,6 +43,18 @@ check_tree() {
         fail "$where: bin/$program does not print its worked example"
     fi
   done
+  # The front door, whose page is girder's own: it lists the cases and
+  # runs the program beside it.
+  if [[ ! -x $root/bin/girder ]]; then
+    fail "$where: no bin/girder"
+    return
+  fi
+  "$root/bin/girder" find cantilever point 2>&1 | grep -q '^  girder21  ' ||
+    fail "$where: bin/girder does not find girder21"
+  example=$source/tests/sessions/girder8/example
+  "$root/bin/girder" 8 <"$example.in" >"$work/transcript" 2>/dev/null
+  cmp -s "$work/transcript" "$example.out" ||
+    fail "$where: bin/girder 8 does not run bin/girder8's worked example"
 }
 
 if ! "$cmake" --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1; then
@@ -53,11 +66,13 @@ check_tree "$work/prefix" "cmake --install" .1
 # `man` reads share/man under a tree and follows the .so line, compressed
 # pages included.
 check_man() {
-  local root=$1 where=$2
+  local root=$1 where=$2 page
   if command -v man >/dev/null 2>&1 && ((${#programs[@]} > 0)); then
-    MANWIDTH=80 man -M "$root/share/man" -P cat "${programs[0]}" 2>/dev/null |
-      grep -q 'girder14 < answers.txt' ||
-      fail "$where: man does not show girder(1) for ${programs[0]}"
+    for page in girder "${programs[0]}"; do
+      MANWIDTH=80 man -M "$root/share/man" -P cat "$page" 2>/dev/null |
+        grep -q 'girder14 < answers.txt' ||
+        fail "$where: man does not show girder(1) for $page"
+    done
   else
     echo "man is not installed: pages not rendered"
   fi
@@ -84,7 +99,7 @@ elif command -v dpkg-deb >/dev/null 2>&1; then
   [[ $latest == "$version" ]] ||
     fail "the changelog's latest entry is '${latest}', not the package's $version: add an entry to cmake/debian/changelog"
   if command -v readelf >/dev/null 2>&1; then
-    for program in "${programs[@]}"; do
+    for program in girder "${programs[@]}"; do
       if readelf -S "$work/unpacked/usr/bin/$program" 2>/dev/null |
         grep -qE '\.(symtab|debug_info|comment)\b'; then
         fail "the package's $program is not stripped"
