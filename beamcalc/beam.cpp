@@ -2,6 +2,7 @@
 
 #include <Eigen/Dense>
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace beamcalc {
@@ -34,8 +35,36 @@ double bracket(double x, double a, int n, bool right) {
   return power(x - a, n) / factorial(n);
 }
 
+// A few doubles held in place rather than on the heap: the polynomials of
+// a stretch have at most 7 coefficients, so at most 6 roots.
+class ShortList {
+ public:
+  static constexpr std::size_t capacity = 7;
+
+  ShortList() = default;
+  explicit ShortList(const std::array<double, capacity>& values)
+      : values_(values), size_(capacity) {}
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  double operator[](std::size_t i) const { return values_[i]; }
+  double back() const { return values_[size_ - 1]; }
+  const double* begin() const { return values_.data(); }
+  const double* end() const { return values_.data() + size_; }
+
+  void push_back(double value) {
+    assert(size_ < capacity);
+    values_[size_++] = value;
+  }
+  void pop_back() { --size_; }
+
+ private:
+  std::array<double, capacity> values_{};
+  std::size_t size_ = 0;
+};
+
 // A polynomial in t by its coefficients, lowest power first.
-using Polynomial = std::vector<double>;
+using Polynomial = ShortList;
 
 double evaluate(const Polynomial& p, double t) {
   double value = 0.0;
@@ -54,11 +83,12 @@ Polynomial derivative(const Polynomial& p) {
 // The roots of p strictly inside (lo, hi), in order. Between two roots of
 // its derivative p is monotone, so each sign change there holds exactly
 // one root, which bisection finds to the last bit.
-std::vector<double> roots_inside(Polynomial p, double lo, double hi) {
+ShortList roots_inside(Polynomial p, double lo, double hi) {
   while (!p.empty() && p.back() == 0.0) p.pop_back();
-  std::vector<double> roots;
+  ShortList roots;
   if (p.size() < 2) return roots;  // a constant has no isolated root
-  std::vector<double> ends = {lo};
+  ShortList ends;
+  ends.push_back(lo);
   for (double c : roots_inside(derivative(p), lo, hi)) ends.push_back(c);
   ends.push_back(hi);
   for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
@@ -119,9 +149,9 @@ double onto_beam(double x, double length) {
   return x;
 }
 
-// The beam with every position within rounding of an end put at the end.
-Beam placed(Beam beam) {
-  if (!finite(beam.length) || beam.length <= 0.0) return beam;
+// Puts every position within rounding of an end at the end.
+void place(Beam& beam) {
+  if (!finite(beam.length) || beam.length <= 0.0) return;
   const double L = beam.length;
   for (Support& s : beam.supports) s.x = onto_beam(s.x, L);
   for (PointLoad& p : beam.point_loads) p.x = onto_beam(p.x, L);
@@ -131,7 +161,6 @@ Beam placed(Beam beam) {
     d.x2 = onto_beam(d.x2, L);
   }
   for (NamedPoint& p : beam.points) p.x = onto_beam(p.x, L);
-  return beam;
 }
 
 // The reason the beam is not well formed, or empty.
@@ -178,10 +207,11 @@ std::string check(const Beam& beam) {
   return "";
 }
 
-}  // namespace
-
-std::vector<double> marked_points(const Beam& beam) {
-  std::vector<double> xs;
+// Adds the x of the supports and of the loads' points and ends to xs, and
+// puts them all in order without repeats.
+void add_marked_points(const Beam& beam, std::vector<double>& xs) {
+  xs.reserve(xs.size() + beam.supports.size() + beam.point_loads.size() +
+             beam.moments.size() + 2 * beam.distributed_loads.size());
   for (const Support& support : beam.supports) xs.push_back(support.x);
   for (const PointLoad& p : beam.point_loads) xs.push_back(p.x);
   for (const AppliedMoment& m : beam.moments) xs.push_back(m.x);
@@ -191,6 +221,21 @@ std::vector<double> marked_points(const Beam& beam) {
   }
   std::sort(xs.begin(), xs.end());
   xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+}
+
+// Up to this many unknowns the support conditions are solved in matrices
+// on the stack (Eigen's fixed maximum size), which saves the heap's cost in
+// every solution; a beam with more supports takes the heap.
+constexpr int most_unknowns_on_stack = 12;
+using StackMatrix =
+    Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, 0,
+                  most_unknowns_on_stack, most_unknowns_on_stack>;
+
+}  // namespace
+
+std::vector<double> marked_points(const Beam& beam) {
+  std::vector<double> xs;
+  add_marked_points(beam, xs);
   return xs;
 }
 
@@ -248,9 +293,10 @@ BeamBuilder& BeamBuilder::point(std::string_view input, float x) {
   return *this;
 }
 
-double Solution::integral(int k, double x, bool right) const {
+double Solution::integral(std::span<const Term> terms, int k, double x,
+                          bool right) {
   double sum = 0.0;
-  for (const Term& term : terms_) {
+  for (const Term& term : terms) {
     const int order = term.n + k;
     if (order < 0) continue;  // a moment puts no force on the beam
     sum += term.c * bracket(x, term.a, order, right);
@@ -258,10 +304,16 @@ double Solution::integral(int k, double x, bool right) const {
   return sum;
 }
 
-Solved Solution::solve(const Beam& given) {
-  const Beam beam = placed(given);
-  if (std::string error = check(beam); !error.empty()) return {{}, error};
-  Solution s(beam);
+double Solution::integral(int k, double x, bool right) const {
+  return integral(terms_, k, x, right);
+}
+
+Solved Solution::solve(const Beam& beam) { return solve(Beam(beam)); }
+
+Solved Solution::solve(Beam&& beam) {
+  Solution s(std::move(beam));
+  place(s.beam_);
+  if (std::string error = check(s.beam_); !error.empty()) return {{}, error};
   s.add_loads();
   if (std::string error = s.add_reactions(); !error.empty()) {
     return {{}, error};
@@ -280,6 +332,11 @@ Solved Solution::solve(const Beam& given) {
 }
 
 void Solution::add_loads() {
+  // Room for the reactions' terms too (at most two a support), which
+  // add_reactions puts after the loads'.
+  terms_.reserve(beam_.point_loads.size() + beam_.moments.size() +
+                 4 * beam_.distributed_loads.size() +
+                 2 * beam_.supports.size());
   for (const PointLoad& p : beam_.point_loads) {
     terms_.push_back({-p.force, p.x, 1});
   }
@@ -299,32 +356,63 @@ void Solution::add_loads() {
 }
 
 std::string Solution::add_reactions() {
-  const double L = beam_.length;
   // The unknowns: each support's force and moment, as it has them, and the
   // slope and deflection at x = 0 (times EI: the reactions do not depend on
-  // EI, so the system is solved with EI = 1).
-  std::vector<Term> unknowns;
+  // EI, so the system is solved with EI = 1). The supports' unknowns join
+  // the terms after the loads' as unit reactions, whose c is then found.
+  const std::size_t first_unknown = terms_.size();
   for (const Support& support : beam_.supports) {
     if (support.kind != SupportKind::guided) {
-      unknowns.push_back({1.0, support.x, 1});
+      terms_.push_back({1.0, support.x, 1});
     }
     if (support.kind != SupportKind::pin) {
-      unknowns.push_back({1.0, support.x, 0});
+      terms_.push_back({1.0, support.x, 0});
     }
   }
+  const std::size_t n = terms_.size() - first_unknown + 2;
+  if (const std::string error =
+          n <= most_unknowns_on_stack
+              ? solve_conditions<StackMatrix>(first_unknown)
+              : solve_conditions<Eigen::MatrixXd>(first_unknown);
+      !error.empty()) {
+    return error;
+  }
+  if (has_deflections()) {
+    stiffness_ = *beam_.E * *beam_.I * stiffness_per_psi_in4;
+  }
+  reactions_.reserve(beam_.supports.size());
+  std::size_t j = first_unknown;
+  for (const Support& support : beam_.supports) {
+    Reaction reaction{support.x, 0.0, 0.0};
+    if (support.kind != SupportKind::guided) reaction.force = terms_[j++].c;
+    if (support.kind != SupportKind::pin) ++j;
+    reaction.moment = moment_at(support.x);
+    reactions_.push_back(reaction);
+  }
+  return "";
+}
+
+template <typename Matrix>
+std::string Solution::solve_conditions(std::size_t first_unknown) {
+  using Vector = Eigen::Matrix<double, Eigen::Dynamic, 1, 0,
+                               Matrix::MaxRowsAtCompileTime, 1>;
+  const double L = beam_.length;
+  const std::span<const Term> loads(terms_.data(), first_unknown);
+  const std::span<Term> unknowns(terms_.data() + first_unknown,
+                                 terms_.size() - first_unknown);
   const Eigen::Index n = static_cast<Eigen::Index>(unknowns.size()) + 2;
-  Eigen::MatrixXd A = Eigen::MatrixXd::Zero(n, n);
-  Eigen::VectorXd b = Eigen::VectorXd::Zero(n);
+  Matrix A = Matrix::Zero(n, n);
+  Vector b = Vector::Zero(n);
   // Every equation and unknown is made dimensionless with the length, so
   // that neither a long beam nor a short one looks singular: a force stays,
   // a moment is divided by L, a slope times EI by L^2 and a deflection
   // times EI by L^3; so is an equation of that kind.
-  std::vector<double> column_scale;
-  for (const Term& unknown : unknowns) {
-    column_scale.push_back(power(L, 1 - unknown.n));
+  Vector column_scale(n);
+  for (std::size_t j = 0; j < unknowns.size(); ++j) {
+    column_scale(static_cast<Eigen::Index>(j)) = power(L, 1 - unknowns[j].n);
   }
-  column_scale.push_back(power(L, 2));
-  column_scale.push_back(power(L, 3));
+  column_scale(n - 2) = power(L, 2);
+  column_scale(n - 1) = power(L, 3);
   Eigen::Index row = 0;
   // Equation: the k-th integral at x (plus the constants' share) is zero.
   const auto equation = [&](int k, double x) {
@@ -340,10 +428,10 @@ std::string Solution::add_reactions() {
       A(row, n - 2) = x;
       A(row, n - 1) = 1.0;
     }
-    b(row) = -integral(k, x, true);
+    b(row) = -integral(loads, k, x, true);
     const double row_scale = power(L, k + 1);
     for (Eigen::Index j = 0; j < n; ++j) {
-      A(row, j) *= column_scale[static_cast<std::size_t>(j)] / row_scale;
+      A(row, j) *= column_scale(j) / row_scale;
     }
     b(row) /= row_scale;
     ++row;
@@ -355,7 +443,7 @@ std::string Solution::add_reactions() {
     if (support.kind != SupportKind::guided) equation(2, support.x);
     if (support.kind != SupportKind::pin) equation(1, support.x);
   }
-  const Eigen::FullPivLU<Eigen::MatrixXd> lu(A);
+  const Eigen::FullPivLU<Matrix> lu(A);
   if (!lu.isInvertible()) {
     return "the supports cannot hold the beam: it is free to move";
   }
@@ -365,31 +453,17 @@ std::string Solution::add_reactions() {
     return "the supports are too nearly at one place to solve the beam "
            "reliably";
   }
-  Eigen::VectorXd u = lu.solve(b);
+  Vector u = lu.solve(b);
   for (Eigen::Index j = 0; j < n; ++j) {
-    u(j) *= column_scale[static_cast<std::size_t>(j)];
+    u(j) *= column_scale(j);
   }
   if (!u.allFinite()) return "the beam cannot be solved for these inputs";
 
   for (std::size_t j = 0; j < unknowns.size(); ++j) {
-    terms_.push_back(
-        {u(static_cast<Eigen::Index>(j)), unknowns[j].a, unknowns[j].n});
+    unknowns[j].c = u(static_cast<Eigen::Index>(j));
   }
   slope0_ = u(n - 2);
   deflection0_ = u(n - 1);
-  if (has_deflections()) {
-    stiffness_ = *beam_.E * *beam_.I * stiffness_per_psi_in4;
-  }
-  std::size_t j = 0;
-  for (const Support& support : beam_.supports) {
-    Reaction reaction{support.x, 0.0, 0.0};
-    if (support.kind != SupportKind::guided) {
-      reaction.force = u(static_cast<Eigen::Index>(j++));
-    }
-    if (support.kind != SupportKind::pin) ++j;
-    reaction.moment = at(support.x).moment;
-    reactions_.push_back(reaction);
-  }
   return "";
 }
 
@@ -418,7 +492,7 @@ void Solution::find_residuals() {
 }
 
 void Solution::find_breaks() {
-  breaks_ = marked_points(beam_);
+  add_marked_points(beam_, breaks_);
   breaks_.push_back(0.0);
   breaks_.push_back(beam_.length);
   std::sort(breaks_.begin(), breaks_.end());
@@ -439,15 +513,29 @@ Section Solution::section(double x, bool right) const {
   Section section{integral(-1, x, right), integral(0, x, right), {}, {}};
   if (has_deflections()) {
     section.slope = -(integral(1, x, right) + slope0_) / stiffness_;
-    section.deflection = -(integral(2, x, right) + slope0_ * x + deflection0_) /
-                         stiffness_ * inches_per_foot;
+    section.deflection = deflection(x, right);
   }
   return section;
 }
 
-std::vector<double> Solution::stretch_polynomial(int k, double p) const {
+double Solution::deflection(double x, bool right) const {
+  return -(integral(2, x, right) + slope0_ * x + deflection0_) / stiffness_ *
+         inches_per_foot;
+}
+
+double Solution::moment_at(double x) const {
+  x = onto_beam(x, beam_.length);
+  return integral(0, x, x < beam_.length);
+}
+
+double Solution::deflection_at(double x) const {
+  x = onto_beam(x, beam_.length);
+  return deflection(x, x < beam_.length);
+}
+
+std::array<double, 7> Solution::stretch_polynomial(int k, double p) const {
   // Each term that acts on the stretch is c (t + d)^m / m!, d = p - a.
-  Polynomial poly(7, 0.0);
+  std::array<double, 7> poly{};
   for (const Term& term : terms_) {
     const int m = term.n + k;
     if (m < 0 || term.a > p) continue;
@@ -464,12 +552,22 @@ std::vector<double> Solution::stretch_polynomial(int k, double p) const {
 }
 
 void Solution::find_extremes() {
+  // Each stretch gives its two ends and at most as many extremes inside as
+  // its polynomials have roots.
+  const std::size_t stretches = breaks_.size() - 1;
+  const std::size_t most = stretches * (2 + ShortList::capacity);
   std::vector<Extreme> shears, moments, deflections;
+  shears.reserve(most);
+  moments.reserve(most);
+  if (has_deflections()) {
+    deflections.reserve(most);
+    deflections.push_back({deflection_at(0.0), 0.0});
+  }
   for (std::size_t i = 0; i + 1 < breaks_.size(); ++i) {
     const double p = breaks_[i];
     const double q = breaks_[i + 1];
-    const Polynomial shear = stretch_polynomial(-1, p);
-    const Polynomial moment = stretch_polynomial(0, p);
+    const Polynomial shear(stretch_polynomial(-1, p));
+    const Polynomial moment(stretch_polynomial(0, p));
     const double h = q - p;
     shears.push_back({evaluate(shear, 0.0), p});
     for (double t : roots_inside(derivative(shear), 0.0, h)) {
@@ -482,61 +580,64 @@ void Solution::find_extremes() {
     }
     moments.push_back({evaluate(moment, h), q});
     if (has_deflections()) {
-      for (double t : roots_inside(stretch_polynomial(1, p), 0.0, h)) {
-        deflections.push_back({*at(p + t).deflection, p + t});
+      for (double t :
+           roots_inside(Polynomial(stretch_polynomial(1, p)), 0.0, h)) {
+        deflections.push_back({deflection_at(p + t), p + t});
       }
-      deflections.push_back({*at(q).deflection, q});
+      deflections.push_back({deflection_at(q), q});
     }
   }
   shear_range_ = range_of(shears);
   moment_range_ = range_of(moments);
   if (!has_deflections()) return;
-  deflections.insert(deflections.begin(), {*at(0.0).deflection, 0.0});
   deflection_range_ = range_of(deflections);
   find_ratio(deflections);
 }
 
 void Solution::find_ratio(const std::vector<Extreme>& deflections) {
-  std::vector<Support> supports = beam_.supports;
-  std::sort(supports.begin(), supports.end(),
-            [](const Support& a, const Support& b) { return a.x < b.x; });
-  // Each span between supports by its length, each free end by twice its
-  // length. A span that ends at a guided end deflects there as half of a
-  // span twice as long whose middle that end is, so it counts twice too.
-  struct Length {
-    double from, to, reference;
+  // The supports in x order, without their names.
+  struct Place {
+    double x;
+    SupportKind kind;
   };
-  std::vector<Length> lengths;
-  const Support& first = supports.front();
-  const Support& last = supports.back();
-  if (first.x > 0.0) lengths.push_back({0.0, first.x, 2.0 * first.x});
-  for (std::size_t i = 0; i + 1 < supports.size(); ++i) {
-    const Support& left = supports[i];
-    const Support& right = supports[i + 1];
-    if (right.x <= left.x) continue;
-    const bool guided =
-        left.kind == SupportKind::guided || right.kind == SupportKind::guided;
-    lengths.push_back(
-        {left.x, right.x, (guided ? 2.0 : 1.0) * (right.x - left.x)});
-  }
-  if (last.x < beam_.length) {
-    lengths.push_back({last.x, beam_.length, 2.0 * (beam_.length - last.x)});
-  }
-  for (const Length& length : lengths) {
-    Extreme largest{0.0, length.from};
+  std::vector<Place> supports;
+  supports.reserve(beam_.supports.size());
+  for (const Support& s : beam_.supports) supports.push_back({s.x, s.kind});
+  std::sort(supports.begin(), supports.end(),
+            [](const Place& a, const Place& b) { return a.x < b.x; });
+  // The largest deflection from `from` to `to`, as a ratio of `reference`.
+  const auto consider = [&](double from, double to, double reference) {
+    Extreme largest{0.0, from};
     // Of equal deflections (within rounding) the first keeps its place, as
     // in the extremes.
     for (const Extreme& d : deflections) {
-      if (d.x >= length.from && d.x <= length.to &&
+      if (d.x >= from && d.x <= to &&
           std::fabs(d.value) > largest.value * (1.0 + 1e-12)) {
         largest = {std::fabs(d.value), d.x};
       }
     }
-    if (largest.value == 0.0) continue;
-    const double ratio = length.reference * inches_per_foot / largest.value;
+    if (largest.value == 0.0) return;
+    const double ratio = reference * inches_per_foot / largest.value;
     if (!deflection_ratio_ || ratio < deflection_ratio_->ratio) {
-      deflection_ratio_ = DeflectionRatio{ratio, length.reference, largest.x};
+      deflection_ratio_ = DeflectionRatio{ratio, reference, largest.x};
     }
+  };
+  // Each span between supports by its length, each free end by twice its
+  // length. A span that ends at a guided end deflects there as half of a
+  // span twice as long whose middle that end is, so it counts twice too.
+  const Place& first = supports.front();
+  const Place& last = supports.back();
+  if (first.x > 0.0) consider(0.0, first.x, 2.0 * first.x);
+  for (std::size_t i = 0; i + 1 < supports.size(); ++i) {
+    const Place& left = supports[i];
+    const Place& right = supports[i + 1];
+    if (right.x <= left.x) continue;
+    const bool guided =
+        left.kind == SupportKind::guided || right.kind == SupportKind::guided;
+    consider(left.x, right.x, (guided ? 2.0 : 1.0) * (right.x - left.x));
+  }
+  if (last.x < beam_.length) {
+    consider(last.x, beam_.length, 2.0 * (beam_.length - last.x));
   }
 }
 

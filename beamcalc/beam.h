@@ -15,9 +15,12 @@
 // just right of x (just left of x at the beam's right end).
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace beamcalc {
@@ -108,7 +111,9 @@ class BeamBuilder {
   // The point that input `input` places at x.
   BeamBuilder& point(std::string_view input, float x);
 
-  operator Beam() const { return beam_; }
+  // A chain of calls ends in this one conversion, which moves the beam out
+  // of the builder rather than copying it: a builder gives its beam once.
+  operator Beam() { return std::move(beam_); }
 
  private:
   Beam beam_;
@@ -156,6 +161,8 @@ class Solution {
   // by no more than a millionth of the length (single-precision rounding)
   // is taken at that end, here and in at().
   static Solved solve(const Beam& beam);
+  // The same, taking the beam over rather than copying it.
+  static Solved solve(Beam&& beam);
 
   const Beam& beam() const { return beam_; }
   bool has_deflections() const { return beam_.E && beam_.I; }
@@ -198,23 +205,35 @@ class Solution {
     int n;
   };
 
-  explicit Solution(const Beam& beam) : beam_(beam) {}
+  explicit Solution(Beam&& beam) : beam_(std::move(beam)) {}
 
   // The k-th integral of the moment (k = -1 the shear, 0 the moment, 1 EI
-  // times the slope, 2 EI times the deflection upward), without the
-  // constants of integration, at x; `right` says which side of a jump.
+  // times the slope, 2 EI times the deflection upward) of `terms`, or of
+  // all the terms, without the constants of integration, at x; `right`
+  // says which side of a jump.
+  static double integral(std::span<const Term> terms, int k, double x,
+                         bool right);
   double integral(int k, double x, bool right) const;
   Section section(double x, bool right) const;
+  double deflection(double x, bool right) const;
+  // The moment and the deflection of at(x) alone, for the steps of solve
+  // that need no more.
+  double moment_at(double x) const;
+  double deflection_at(double x) const;
   // The steps of solve: the loads as terms; the reactions and constants
   // from equilibrium and the support conditions (or why there are none);
   // what is left unbalanced; the supports and load points in order.
   void add_loads();
   std::string add_reactions();
+  // The support conditions solved for the unknowns, the terms from
+  // `first_unknown` on, with Eigen matrices of the type given.
+  template <typename Matrix>
+  std::string solve_conditions(std::size_t first_unknown);
   void find_residuals();
   void find_breaks();
   // The k-th integral on the stretch from p to the next break, as a
   // polynomial in t = x - p, lowest power first (with the slope's constant).
-  std::vector<double> stretch_polynomial(int k, double p) const;
+  std::array<double, 7> stretch_polynomial(int k, double p) const;
   void find_extremes();
   // From the candidates of the deflection's extremes, in x order.
   void find_ratio(const std::vector<Extreme>& deflections);

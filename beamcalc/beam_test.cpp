@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -143,6 +144,48 @@ TEST(Beam, TwoEqualSpansUnderAFullUniformLoad) {
   EXPECT_NEAR(s.moment_range().min.x, L, 1e-12);
   // The two spans' maxima are equal: the left one is reported.
   EXPECT_NEAR(s.moment_range().max.x, 3 * L / 8, 1e-9);
+}
+
+// The support moments of equal spans l under a uniform load w, from the
+// three-moment equation M[i-1] + 4 M[i] + M[i+1] = -w l^2 / 2 with no
+// moment at the ends, solved by elimination down the tridiagonal system.
+std::vector<double> three_moment(int spans, double w, double l) {
+  std::vector<double> M(spans + 1, 0.0), diagonal(spans + 1, 4.0),
+      rhs(spans + 1, -w * l * l / 2);
+  for (int i = 2; i < spans; ++i) {
+    diagonal[i] -= 1 / diagonal[i - 1];
+    rhs[i] -= rhs[i - 1] / diagonal[i - 1];
+  }
+  for (int i = spans - 1; i >= 1; --i) {
+    M[i] = (rhs[i] - M[i + 1]) / diagonal[i];
+  }
+  return M;
+}
+
+TEST(Beam, ManyEqualSpansUnderAFullUniformLoad) {
+  // From a few supports to many, past the size at which the system of the
+  // support conditions no longer fits on the stack; rounding grows with the
+  // system.
+  const double l = 4, w = 2;
+  for (int spans : {2, 9, 10, 11, 30}) {
+    Beam beam{.length = spans * l,
+              .distributed_loads = {{0, spans * l, w, w}},
+              .E = E,
+              .I = I};
+    for (int i = 0; i <= spans; ++i) beam.supports.push_back({i * l, pin});
+    Solution s = solved(beam);
+    expect_balanced(s);
+    const std::vector<double> M = three_moment(spans, w, l);
+    ASSERT_EQ(s.reactions().size(), M.size());
+    for (int i = 0; i <= spans; ++i) {
+      const double left = i > 0 ? w * l / 2 + (M[i - 1] - M[i]) / l : 0;
+      const double right = i < spans ? w * l / 2 + (M[i + 1] - M[i]) / l : 0;
+      EXPECT_NEAR(s.reactions()[i].force, left + right, 1e-8)
+          << spans << " spans, support " << i;
+      EXPECT_NEAR(s.reactions()[i].moment, M[i], 1e-8)
+          << spans << " spans, support " << i;
+    }
+  }
 }
 
 TEST(Beam, GuidedEnd) {

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <string_view>
+#include <utility>
 
 #include "beamcalc/batch.h"
 #include "beamcalc/formats.h"
@@ -381,9 +382,10 @@ void write_version(const CaseDefinition& definition, std::FILE* out) {
   write(out, version_text(program_name(definition)));
 }
 
-Solved solve_beam(const std::optional<Beam>& beam) {
+// The beam is taken over by its solution rather than copied.
+Solved solve_beam(std::optional<Beam>&& beam) {
   if (!beam) return {{}, "the case describes no beam"};
-  return Solution::solve(*beam);
+  return Solution::solve(std::move(*beam));
 }
 
 // The limits checked, as lines after the results; false when one fails.
@@ -416,11 +418,11 @@ int write_text(const CaseDefinition& definition, Asker& asker,
                const Arguments& arguments, std::FILE* out) {
   Console console(nullptr, out);
   ScreenReporter plain(console, /*pauses=*/false);
-  const std::optional<Beam> beam = definition.model(asker, plain);
+  std::optional<Beam> beam = definition.model(asker, plain);
   print_undefined_note(console);
   console.flush();
   if (!beam) return 0;
-  const Solved solved = Solution::solve(*beam);
+  const Solved solved = Solution::solve(std::move(*beam));
   std::string text = beam_block(solved);
   bool all_pass = true;
   if (solved.solution) {

@@ -1,0 +1,100 @@
+// What the general solution of a case's beam costs, for valgrind to count.
+// It takes the inputs of the case's example (the definition's NAME=VALUE
+// list) and repeats one piece of work N times:
+//   solve  the example's beam, made once, solved N times as a caller that
+//          keeps its beam solves it;
+//   row    what a batch does for each row once the inputs are read: the
+//          case's dialogue answered from the inputs, its formulas and
+//          report into a list, and the solution of the beam it gives.
+// The instructions of one repetition are the difference between two counts
+// over the difference of their N; bench/solution_cost.py does that for
+// every case and prints the table. By hand, the "Collected" count of
+//   valgrind --tool=callgrind --callgrind-out-file=/dev/null
+//       build/default/bench/solution_cost girder8 solve 1001
+// less that of the same with 1, over 1000.
+// It prints a sum of the reactions, so that the work cannot be left out.
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "beamcalc/beam.h"
+#include "beamcalc/cases.h"
+#include "beamcalc/console.h"
+#include "beamcalc/dialogue.h"
+#include "beamcalc/report.h"
+
+namespace {
+
+using namespace beamcalc;
+using Values = std::map<std::string, float, std::less<>>;
+
+const CaseDefinition* find_case(std::string_view name) {
+  for (const CaseDefinition* definition : cases::all) {
+    if (name == "girder" + std::to_string(definition->case_number)) {
+      return definition;
+    }
+  }
+  return nullptr;
+}
+
+// The example's NAME=VALUE inputs.
+Values example_values(std::string_view example) {
+  Values values;
+  while (!example.empty()) {
+    const std::size_t blank = example.find(' ');
+    const std::string_view pair = example.substr(0, blank);
+    const std::size_t equals = pair.find('=');
+    values[std::string(pair.substr(0, equals))] =
+        parse_number(pair.substr(equals + 1)).value_or(0.0f);
+    example = blank == std::string_view::npos ? "" : example.substr(blank + 1);
+  }
+  return values;
+}
+
+std::optional<Beam> run_model(const CaseDefinition& definition,
+                              const Values& values) {
+  AnswerAsker asker(values);
+  ResultList results;
+  return definition.model(asker, results);
+}
+
+double reaction_sum(const Solved& solved) {
+  double sum = 0.0;
+  if (solved.solution) {
+    for (const Reaction& r : solved.solution->reactions()) sum += r.force;
+  }
+  return sum;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view mode = argc == 4 ? argv[2] : "";
+  const CaseDefinition* definition = argc == 4 ? find_case(argv[1]) : nullptr;
+  const long times = argc == 4 ? std::strtol(argv[3], nullptr, 10) : 0;
+  if (definition == nullptr || (mode != "solve" && mode != "row") ||
+      times < 1) {
+    std::fputs("usage: solution_cost girderN solve|row TIMES\n", stderr);
+    return 2;
+  }
+  const Values values = example_values(definition->example);
+  const std::optional<Beam> beam = run_model(*definition, values);
+  if (!beam) {
+    std::fprintf(stderr, "solution_cost: %s describes no beam\n", argv[1]);
+    return 1;
+  }
+  double sum = 0.0;
+  for (long i = 0; i < times; ++i) {
+    if (mode == "solve") {
+      sum += reaction_sum(Solution::solve(*beam));
+    } else {
+      std::optional<Beam> row_beam = run_model(*definition, values);
+      sum += reaction_sum(Solution::solve(std::move(*row_beam)));
+    }
+  }
+  std::printf("%s %s %ld: reactions sum to %.17g\n", argv[1], argv[2], times,
+              sum);
+  return 0;
+}
