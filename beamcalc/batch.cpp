@@ -263,7 +263,7 @@ std::string LineWriter::compute() {
     return refusal.text;
   }
   if (!beam) return "the case describes no beam";
-  Solved solved = Solution::solve(*beam);
+  Solved solved = Solution::solve(std::move(*beam));
   if (!solved.solution) {
     return "no general solution of the beam: " + solved.error;
   }

@@ -448,8 +448,18 @@ std::string Solution::solve_conditions(std::size_t first_unknown) {
     return "the supports cannot hold the beam: it is free to move";
   }
   // Nearly so (two supports almost at one place), the reactions would come
-  // out with digits that rounding has made up.
-  if (lu.rcond() < 1e-9) {
+  // out with digits that rounding has made up. The estimate of the
+  // reciprocal condition costs as much as the rest of the solve, and is
+  // needed only where a bound from the factors leaves the question open:
+  // with full pivoting every entry of L is within 1 and every entry of a
+  // row of U within its pivot, so that the reciprocal condition, and the
+  // estimate, which is never below it, are at least the smallest pivot
+  // over 4^(n-1) times the 1-norm of A (halved here for rounding).
+  const double smallest_pivot = lu.matrixLU().diagonal().cwiseAbs().minCoeff();
+  const double norm = A.cwiseAbs().colwise().sum().maxCoeff();
+  const double bound =
+      smallest_pivot / (std::pow(4.0, static_cast<double>(n - 1)) * norm);
+  if (bound < 2e-9 && lu.rcond() < 1e-9) {
     return "the supports are too nearly at one place to solve the beam "
            "reliably";
   }
