@@ -4,7 +4,8 @@
 For girder1 (a simple beam under a uniform load) and girder8 (a simple
 beam with a point load) this makes the same ROWS beams (fixed seed,
 realistic spans, loads and sections) and runs, in one go:
-  - `girderN --batch`: the case's results and the general solution;
+  - `girderN --batch`: the case's results and the general solution, on
+    one thread for each processor (at most 8), and on one thread alone;
   - the same case formulas in awk (mawk), printed with 9 digits, which is
     what a float needs to read back;
   - the same formulas in numpy: loadtxt, the arithmetic, savetxt;
@@ -158,6 +159,9 @@ def main():
             batch = best([os.path.join(options.build, program), "--batch"],
                          rows, out, options.runs)
             peers = {
+                "--batch --jobs=1": best(
+                    [os.path.join(options.build, program), "--batch",
+                     "--jobs=1"], rows, out + ".one", options.runs),
                 "mawk": best(["mawk", AWK[program]], rows, out + ".awk",
                              options.runs),
                 "numpy": best([python, script, rows, out + ".numpy"],
@@ -183,7 +187,7 @@ def main():
         print("| program | run | rows per second | time / batch's | peak memory |")
         print("|---|---|---:|---:|---:|")
     else:
-        print("%-8s %-8s %15s %14s %12s" % ("program", "run", "rows/s",
+        print("%-8s %-17s %15s %14s %12s" % ("program", "run", "rows/s",
                                               "time/batch", "peak KiB"))
     for program, name, (seconds, kib), (batch_seconds, _) in lines:
         rate = options.rows / seconds
@@ -193,7 +197,7 @@ def main():
                 program, "`%s`" % name, format(int(rate), ","), ratio,
                 kib / 1024))
         else:
-            print("%-8s %-8s %15s %14.2f %12d" % (program, name,
+            print("%-8s %-17s %15s %14.2f %12d" % (program, name,
                                                    format(int(rate), ","),
                                                    ratio, kib))
     print()
