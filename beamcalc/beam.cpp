@@ -408,7 +408,9 @@ void Solution::find_residuals() {
   }
   for (const DistributedLoad& d : beam_.distributed_loads) {
     const double length = d.x2 - d.x1;
-    const double rise = length > 0.0 ? (d.w2 - d.w1) / length : 0.0;
+    // A load of no length puts nothing on the beam, whatever its w.
+    if (length == 0.0) continue;
+    const double rise = (d.w2 - d.w1) / length;
     force -= (d.w1 + d.w2) * 0.5 * length;
     moment -= d.x1 * (d.w1 + d.w2) * 0.5 * length +
               d.w1 * length * length / 2.0 + rise * power(length, 3) / 3.0;

@@ -309,4 +309,15 @@ TEST(Beam, RefusesABeamThatIsNotOneWithTheReason) {
   }
 }
 
+TEST(Beam, TakesALoadOfNoLengthAsNothing) {
+  // A distributed load of no length puts nothing on the beam, whatever its
+  // w: the cantilever carries its end load alone.
+  Solution nothing = solved({.length = 10,
+                             .supports = {{0, fixed}},
+                             .point_loads = {{10, 1}},
+                             .distributed_loads = {{5, 5, 1.7e308, 1.7e308}}});
+  EXPECT_EQ(nothing.reactions()[0].force, 1.0);
+  expect_balanced(nothing);
+}
+
 }  // namespace
