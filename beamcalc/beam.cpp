@@ -559,6 +559,8 @@ void Solution::find_ratio(const std::vector<Extreme>& deflections) {
     }
     if (largest.value == 0.0) continue;
     const double ratio = length.reference * inches_per_foot / largest.value;
+    // A deflection too small for its ratio to be a number is none.
+    if (!finite(ratio)) continue;
     if (!deflection_ratio_ || ratio < deflection_ratio_->ratio) {
       deflection_ratio_ = DeflectionRatio{ratio, length.reference, largest.x};
     }

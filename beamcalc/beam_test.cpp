@@ -354,4 +354,16 @@ TEST(Beam, TakesALoadOfNoLengthAsNothing) {
   expect_balanced(nothing);
 }
 
+TEST(Beam, GivesNoRatioForADeflectionTooSmallForOne) {
+  // An overhang that deflects a few denormals: twice its length over that
+  // is beyond the largest double, so the beam has no deflection ratio.
+  Solution tiny = solved({.length = 10,
+                          .supports = {{0, pin}, {2.5, pin}},
+                          .moments = {{0, -5e-324}},
+                          .E = 37,
+                          .I = 56});
+  EXPECT_GT(tiny.deflection_range()->max.value, 0.0);
+  EXPECT_FALSE(tiny.deflection_ratio().has_value());
+}
+
 }  // namespace
