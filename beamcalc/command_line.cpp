@@ -66,7 +66,9 @@ Format format_named(std::string_view name) {
 // The options as getopt_long reads them: long names, which may be cut to
 // any unambiguous beginning, with "=VALUE" or the next argument as value.
 Arguments parse_arguments(int argc, char** argv) {
-  enum { format = 1, along, limit, diagram, ascii, svg, help, version };
+  // Above every byte, so that getopt's optopt tells a long option (given a
+  // value it does not take) from an unknown short one.
+  enum { format = 0x100, along, limit, diagram, ascii, svg, help, version };
   static const option options[] = {
       {"format", required_argument, nullptr, format},
       {"along", required_argument, nullptr, along},
@@ -120,6 +122,11 @@ Arguments parse_arguments(int argc, char** argv) {
       case ':':
         throw UsageError{"option '" + given + "' needs a value"};
       default:
+        if (optopt >= format) {
+          throw UsageError{"option '--" +
+                           std::string(options[optopt - format].name) +
+                           "' takes no value"};
+        }
         // A short option is told by its letter: in "-xy" the word that
         // holds it may not be the last one read.
         if (optopt != 0) {

@@ -280,6 +280,8 @@ TEST(CommandLine, ReportsUsageErrorsWithStatusTwo) {
       {{"-qx", "n=1", "m=2"}, "unknown option '-q'\n"},
       {{"-x", "n=1", "m=2"}, "unknown option '-x'\n"},
       {{"n=1", "m=2", "--format"}, "option '--format' needs a value\n"},
+      {{"--help=1"}, "option '--help' takes no value\n"},
+      {{"--dia=yes", "n=1", "m=2"}, "option '--diagram' takes no value\n"},
       {{"--format=xml", "n=1", "m=2"},
        "unknown format 'xml' (text, json or csv)\n"},
       {{"--along=0", "n=1", "m=2"},
