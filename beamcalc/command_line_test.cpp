@@ -96,9 +96,9 @@ Outcome run(std::vector<std::string> words, std::FILE* out = nullptr) {
   std::FILE* memory_out = open_memstream(&out_buffer, &out_size);
   std::FILE* errors = open_memstream(&error_buffer, &error_size);
   Outcome result;
-  result.status =
-      beamcalc::run_command_line(fake, static_cast<int>(words.size()),
-                                 argv.data(), stdin, out ? out : memory_out, errors);
+  result.status = beamcalc::run_command_line(
+      fake, static_cast<int>(words.size()), argv.data(), stdin,
+      out ? out : memory_out, errors);
   std::fclose(memory_out);
   std::fclose(errors);
   result.out.assign(out_buffer, out_size);
@@ -282,6 +282,13 @@ TEST(CommandLine, ReportsUsageErrorsWithStatusTwo) {
       {{"n=1", "m=2", "--format"}, "option '--format' needs a value\n"},
       {{"--help=1"}, "option '--help' takes no value\n"},
       {{"--dia=yes", "n=1", "m=2"}, "option '--diagram' takes no value\n"},
+      // A message stays one line of text whatever the arguments hold.
+      {{"n=1\n2", "m=2"},
+       "input n: '1\\n2' is not a number (a plain decimal within single "
+       "precision, such as 20, -2.5 or 29e6)\n"},
+      {{"--\x1b[2J\t", "n=1", "m=2"},
+       "unknown or ambiguous option '--\\x1B[2J\\t'\n"},
+      {{"-\x01", "n=1", "m=2"}, "unknown option '-\\x01'\n"},
       {{"--format=xml", "n=1", "m=2"},
        "unknown format 'xml' (text, json or csv)\n"},
       {{"--along=0", "n=1", "m=2"},
