@@ -120,11 +120,14 @@ ShortList roots_inside(Polynomial p, double lo, double hi) {
 
 // Picks the largest and smallest of values found in x order; of equal
 // values (within rounding) the first keeps its place, so that a symmetric
-// beam reports its left extreme.
+// beam reports its left extreme. A value that is not finite is the whole
+// range, so that the beam is refused rather than its other values shown.
 Range range_of(const std::vector<Extreme>& candidates) {
   double scale = 0.0;
-  for (const Extreme& e : candidates)
+  for (const Extreme& e : candidates) {
+    if (!std::isfinite(e.value)) return {e, e};
     scale = std::max(scale, std::fabs(e.value));
+  }
   const double tolerance = scale * 1e-12;
   Range range{candidates.front(), candidates.front()};
   for (const Extreme& e : candidates) {
@@ -324,8 +327,28 @@ Solved Solution::solve(Beam&& beam) {
   const auto finite_range = [](const Range& range) {
     return finite(range.max.value) && finite(range.min.value);
   };
+  // Every value at() can give is finite when the sizes of the terms, summed
+  // at the right end where each is largest, are: no partial sum is larger.
+  const auto at_bounded = [&s](int k) {
+    const double L = s.beam_.length;
+    double size = 0.0;
+    for (const Term& term : s.terms_) {
+      const int order = term.n + k;
+      if (order >= 0)
+        size += std::fabs(term.c) * bracket(L, term.a, order, true);
+    }
+    if (k == 1) size = (size + std::fabs(s.slope0_)) / s.stiffness_;
+    if (k == 2) {
+      size += std::fabs(s.slope0_) * L + std::fabs(s.deflection0_);
+      size = size / s.stiffness_ * inches_per_foot;
+    }
+    return finite(size);
+  };
   if (!finite_range(s.moment_range_) || !finite_range(s.shear_range_) ||
-      (s.deflection_range_ && !finite_range(*s.deflection_range_))) {
+      (s.deflection_range_ && !finite_range(*s.deflection_range_)) ||
+      !finite(s.force_residual_) || !finite(s.moment_residual_) ||
+      !at_bounded(-1) || !at_bounded(0) ||
+      (s.has_deflections() && (!at_bounded(1) || !at_bounded(2)))) {
     return {{}, "the beam cannot be solved for these inputs"};
   }
   return {std::move(s), ""};
@@ -492,7 +515,9 @@ void Solution::find_residuals() {
   }
   for (const DistributedLoad& d : beam_.distributed_loads) {
     const double length = d.x2 - d.x1;
-    const double rise = length > 0.0 ? (d.w2 - d.w1) / length : 0.0;
+    // A load of no length puts nothing on the beam, whatever its w.
+    if (length == 0.0) continue;
+    const double rise = (d.w2 - d.w1) / length;
     force -= (d.w1 + d.w2) * 0.5 * length;
     moment -= d.x1 * (d.w1 + d.w2) * 0.5 * length +
               d.w1 * length * length / 2.0 + rise * power(length, 3) / 3.0;
@@ -628,6 +653,8 @@ void Solution::find_ratio(const std::vector<Extreme>& deflections) {
     }
     if (largest.value == 0.0) return;
     const double ratio = reference * inches_per_foot / largest.value;
+    // A deflection too small for its ratio to be a number is none.
+    if (!finite(ratio)) return;
     if (!deflection_ratio_ || ratio < deflection_ratio_->ratio) {
       deflection_ratio_ = DeflectionRatio{ratio, reference, largest.x};
     }

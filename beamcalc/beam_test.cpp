@@ -352,4 +352,61 @@ TEST(Beam, RefusesABeamThatIsNotOneWithTheReason) {
   }
 }
 
+TEST(Beam, RefusesABeamWhoseFiguresOverflow) {
+  const struct {
+    const char* what;
+    Beam beam;
+  } rows[] = {
+      // E I of 2e-308 kip ft^2: the deflection at midspan, P L^3 / 48 EI,
+      // is beyond the largest double, not the 0 of the support at x = 0.
+      {"deflection",
+       {.length = 20,
+        .supports = {{0, pin}, {20, pin}},
+        .point_loads = {{10, 10}},
+        .E = E,
+        .I = 1e-310}},
+      // Reactions of 1e307 kips 50 ft from x = 0: their moments about it
+      // are beyond the largest double, and so is the residual.
+      {"residual",
+       {.length = 100,
+        .supports = {{50, pin}, {51, pin}},
+        .moments = {{51, 1e307}}}},
+      // Reactions of 1e306 kips a foot apart: on the unloaded overhang the
+      // moment is nil, but each reaction's share of it 500 ft away is
+      // beyond the largest double, and their sum is not a number.
+      {"value along the beam",
+       {.length = 1000,
+        .supports = {{0, pin}, {1, pin}},
+        .moments = {{0.5, 1e306}}}},
+  };
+  for (const auto& row : rows) {
+    beamcalc::Solved result = Solution::solve(row.beam);
+    EXPECT_FALSE(result.solution.has_value()) << row.what;
+    EXPECT_EQ(result.error, "the beam cannot be solved for these inputs");
+  }
+}
+
+TEST(Beam, TakesALoadOfNoLengthAsNothing) {
+  // A distributed load of no length puts nothing on the beam, whatever its
+  // w: the cantilever carries its end load alone.
+  Solution nothing = solved({.length = 10,
+                             .supports = {{0, fixed}},
+                             .point_loads = {{10, 1}},
+                             .distributed_loads = {{5, 5, 1.7e308, 1.7e308}}});
+  EXPECT_EQ(nothing.reactions()[0].force, 1.0);
+  expect_balanced(nothing);
+}
+
+TEST(Beam, GivesNoRatioForADeflectionTooSmallForOne) {
+  // An overhang that deflects a few denormals: twice its length over that
+  // is beyond the largest double, so the beam has no deflection ratio.
+  Solution tiny = solved({.length = 10,
+                          .supports = {{0, pin}, {2.5, pin}},
+                          .moments = {{0, -5e-324}},
+                          .E = 37,
+                          .I = 56});
+  EXPECT_GT(tiny.deflection_range()->max.value, 0.0);
+  EXPECT_FALSE(tiny.deflection_ratio().has_value());
+}
+
 }  // namespace

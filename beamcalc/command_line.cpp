@@ -87,8 +87,10 @@ Format format_named(std::string_view name) {
 // The options as getopt_long reads them: long names, which may be cut to
 // any unambiguous beginning, with "=VALUE" or the next argument as value.
 Arguments parse_arguments(int argc, char** argv) {
+  // Above every byte, so that getopt's optopt tells a long option (given a
+  // value it does not take) from an unknown short one.
   enum {
-    format = 1,
+    format = 0x100,
     along,
     limit,
     diagram,
@@ -164,6 +166,11 @@ Arguments parse_arguments(int argc, char** argv) {
       case ':':
         throw UsageError{"option '" + given + "' needs a value"};
       default:
+        if (optopt >= format) {
+          throw UsageError{"option '--" +
+                           std::string(options[optopt - format].name) +
+                           "' takes no value"};
+        }
         // A short option is told by its letter: in "-xy" the word that
         // holds it may not be the last one read.
         if (optopt != 0) {
@@ -694,6 +701,31 @@ int respond(const CaseDefinition& definition, const Arguments& arguments,
   return write_text(definition, asker, arguments, out);
 }
 
+// Writes "girderN: message" as one line: a control character that an
+// argument brought into the message is shown as \t, \n, \r or \xHH.
+void complain(std::FILE* errors, const std::string& program,
+              std::string_view message) {
+  std::string line = program + ": ";
+  for (const char c : message) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7f) {
+      line += c;
+    } else if (c == '\t') {
+      line += "\\t";
+    } else if (c == '\n') {
+      line += "\\n";
+    } else if (c == '\r') {
+      line += "\\r";
+    } else {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned>(byte));
+      line += code;
+    }
+  }
+  line += '\n';
+  std::fputs(line.c_str(), errors);
+}
+
 int run(const CaseDefinition& definition, int argc, char** argv, std::FILE* in,
         std::FILE* out, std::FILE* errors) {
   const int status =
@@ -755,23 +787,25 @@ int run_command_line(const CaseDefinition& definition, int argc, char** argv,
   try {
     return run(definition, argc, argv, in, out, errors);
   } catch (const UsageError& error) {
-    std::fprintf(errors, "%s: %s\n", program.c_str(), error.message.c_str());
+    complain(errors, program, error.message);
     return 2;
   } catch (const FileFailed& failure) {
-    std::fprintf(errors, "%s: cannot write %s: %s\n", program.c_str(),
-                 failure.path.c_str(), std::strerror(failure.error));
+    complain(
+        errors, program,
+        "cannot write " + failure.path + ": " + std::strerror(failure.error));
   } catch (const NoSolution& none) {
-    std::fprintf(errors, "%s: no general solution of the beam: %s\n",
-                 program.c_str(), none.reason.c_str());
+    complain(errors, program,
+             "no general solution of the beam: " + none.reason);
   } catch (const Refused& refusal) {
-    std::fprintf(errors, "%s: %s\n", program.c_str(),
-                 std::string(trim(refusal.text)).c_str());
+    complain(errors, program, trim(refusal.text));
   } catch (const InputFailed& failure) {
-    std::fprintf(errors, "%s: cannot read the input: %s\n", program.c_str(),
-                 std::strerror(failure.error));
+    complain(
+        errors, program,
+        "cannot read the input: " + std::string(std::strerror(failure.error)));
   } catch (const OutputFailed& failure) {
     if (failure.error != EPIPE) {
-      std::fprintf(errors, "%s: cannot write the output: %s\n", program.c_str(),
+      complain(errors, program,
+               std::string("cannot write the output: ") +
                    std::strerror(failure.error));
     }
   }

@@ -281,6 +281,15 @@ TEST(CommandLine, ReportsUsageErrorsWithStatusTwo) {
       {{"-qx", "n=1", "m=2"}, "unknown option '-q'\n"},
       {{"-x", "n=1", "m=2"}, "unknown option '-x'\n"},
       {{"n=1", "m=2", "--format"}, "option '--format' needs a value\n"},
+      {{"--help=1"}, "option '--help' takes no value\n"},
+      {{"--dia=yes", "n=1", "m=2"}, "option '--diagram' takes no value\n"},
+      // A message stays one line of text whatever the arguments hold.
+      {{"n=1\n2", "m=2"},
+       "input n: '1\\n2' is not a number (a plain decimal within single "
+       "precision, such as 20, -2.5 or 29e6)\n"},
+      {{"--\x1b[2J\t", "n=1", "m=2"},
+       "unknown or ambiguous option '--\\x1B[2J\\t'\n"},
+      {{"-\x01", "n=1", "m=2"}, "unknown option '-\\x01'\n"},
       {{"--format=xml", "n=1", "m=2"},
        "unknown format 'xml' (text, json or csv)\n"},
       {{"--along=0", "n=1", "m=2"},

@@ -93,8 +93,10 @@ double load_total(const Beam& beam) {
 }
 
 // A diagram of rounding-size values only; a beam whose moment is zero
-// everywhere does not bend.
+// everywhere does not bend. Values all below 1e-300 are zero too: no scale
+// that draws them is a number.
 bool is_zero(const Solution& s, Quantity quantity) {
+  if (magnitude(range_of(s, quantity)) < 1e-300) return true;
   const double loads = load_total(s.beam()) * 1e-12;
   if (quantity == Quantity::shear) {
     return magnitude(s.shear_range()) <= loads;
@@ -631,7 +633,8 @@ std::string distributed_svg(const DistributedLoad& d, const DiagramPanel& map,
                             double beam_y, double largest, Labels& labels) {
   const double base = beam_y - 5.0;
   const auto top_at = [&](double t) {
-    return base - 8.0 - 32.0 * std::fabs(d.w1 + (d.w2 - d.w1) * t) / largest;
+    // Divided first: 32 times a load near the largest double is infinite.
+    return base - 8.0 - 32.0 * (std::fabs(d.w1 + (d.w2 - d.w1) * t) / largest);
   };
   const double x1 = map.x_of(d.x1), x2 = map.x_of(d.x2);
   std::string svg = polygon_element(

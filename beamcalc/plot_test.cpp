@@ -348,4 +348,44 @@ TEST(SvgPicture, DrawsTheDeflectionAsTheBeamBends) {
   EXPECT_TRUE(below);
 }
 
+TEST(SvgPicture, DrawsBeamsAtTheEdgesOfTheDoubles) {
+  using beamcalc::SupportKind;
+  const struct {
+    const char* what;
+    Beam beam;
+    const char* zero_title;  // the diagram drawn as zero, if any
+  } rows[] = {
+      // Shears and moments of a few denormals: no scale draws them.
+      {"denormal load",
+       {.length = 20,
+        .supports = {{0, SupportKind::pin}, {20, SupportKind::pin}},
+        .point_loads = {{10, 5e-324}},
+        .E = E,
+        .I = I},
+       "Shear (kips): zero everywhere"},
+      // A load of no length near the largest double: its band is drawn,
+      // and the labels above it find their place.
+      {"largest distributed load",
+       {.length = 10,
+        .supports = {{0, SupportKind::fixed}},
+        .point_loads = {{10, 1}},
+        .distributed_loads = {{5, 5, 1.7e308, 1.7e308}}},
+       nullptr},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    const Solution s = solved(row.beam);
+    const std::string svg = svg_picture(s, "", {});
+    EXPECT_EQ(svg.find("nan"), std::string::npos);
+    EXPECT_EQ(svg.find("inf"), std::string::npos);
+    EXPECT_TRUE(tags_balance(svg));
+    const std::string text = text_diagrams(s, true);
+    EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+    if (row.zero_title != nullptr) {
+      EXPECT_NE(svg.find(row.zero_title), std::string::npos);
+      EXPECT_NE(text.find(row.zero_title), std::string::npos) << text;
+    }
+  }
+}
+
 }  // namespace

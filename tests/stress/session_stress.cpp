@@ -5,6 +5,7 @@
 //                  [--time-limit SECONDS] [--huge-time-limit SECONDS]
 //                  [--only K] [--print K]
 //   session_stress --stream-errors PROGRAM
+//   session_stress --command-line PROGRAM
 //
 // The sessions mix good numbers with random lines, NUL bytes, invalid
 // UTF-8, carriage returns, lines of 1 MB and (--huge of them) of 100 MB,
@@ -25,10 +26,15 @@
 // output, to replay it by hand. With --stream-errors the program's output
 // goes to /dev/full, to a closed descriptor, and to a pipe that is closed
 // after the first line, with SIGPIPE at its default and ignored; and its
-// input is a directory, which cannot be read.
+// input is a directory, which cannot be read. With --command-line it runs
+// the one-shot face on the program's example inputs, with pictures and
+// output that cannot be written and --along at and past its limit (the
+// cases are listed at command_line below).
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -39,6 +45,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -422,9 +430,16 @@ std::vector<Session> make_sessions(std::uint64_t seed, std::size_t count,
 // ---------------------------------------------------------------------------
 // Running a program as a process.
 
-enum class Output { captured, dev_full, closed, closed_after_first_line };
+enum class Output {
+  captured,
+  dev_full,
+  closed,
+  closed_after_first_line,
+  closed_pipe  // a pipe whose reader is gone before the program starts
+};
 
 struct RunOptions {
+  std::vector<std::string> arguments;  // after the program's name
   Output output = Output::captured;
   bool unreadable_input = false;
   bool ignore_sigpipe = false;
@@ -437,6 +452,7 @@ struct Outcome {
   int code = 0;      // exit status, or the signal
   std::string tail;  // the last bytes written to standard output
   std::size_t output_size = 0;
+  std::size_t output_lines = 0;
   std::string bad_byte;   // where the output stopped being text
   std::string errors;     // standard error (its first 64 KB)
   long peak_from_kb = 0;  // VmHWM early in the watched line
@@ -514,6 +530,7 @@ Outcome run(const std::string& program, const Session& session,
     std::perror("pipe");
     std::exit(2);
   }
+  if (options.output == Output::closed_pipe) close(out[0]);
   double start = now();
   pid_t child = fork();
   if (child < 0) {
@@ -531,6 +548,7 @@ Outcome run(const std::string& program, const Session& session,
     switch (options.output) {
       case Output::captured:
       case Output::closed_after_first_line:
+      case Output::closed_pipe:
         dup2(out[1], 1);
         break;
       case Output::dev_full: {
@@ -544,7 +562,12 @@ Outcome run(const std::string& program, const Session& session,
         break;
     }
     signal(SIGPIPE, options.ignore_sigpipe ? SIG_IGN : SIG_DFL);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : options.arguments) {
+      argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   close(in[0]);
@@ -557,8 +580,10 @@ Outcome run(const std::string& program, const Session& session,
   Outcome outcome;
   TextCheck text;
   int input = in[1], output = out[0], errors = err[0];
-  if (options.output != Output::captured &&
-      options.output != Output::closed_after_first_line) {
+  if (options.output == Output::closed_pipe) {
+    output = -1;  // closed before the fork
+  } else if (options.output != Output::captured &&
+             options.output != Output::closed_after_first_line) {
     close(output);
     output = -1;
   }
@@ -644,6 +669,8 @@ Outcome run(const std::string& program, const Session& session,
       }
       text.feed(incoming, got, outcome.output_size);
       outcome.output_size += got;
+      outcome.output_lines +=
+          static_cast<std::size_t>(std::count(incoming, incoming + got, '\n'));
       outcome.tail.append(incoming, got);
       if (outcome.tail.size() > 256)
         outcome.tail.erase(0, outcome.tail.size() - 256);
@@ -792,6 +819,254 @@ int stream_errors(const std::string& program) {
   return failures == 0 ? 0 : 1;
 }
 
+// The inputs of the program's own example, from the last line of its
+// --help ("  girderN L=20 w=2 ..."), so that its beam has a solution.
+std::vector<std::string> example_inputs(const std::string& program) {
+  RunOptions options;
+  options.arguments = {"--help"};
+  options.time_limit = 60;
+  // The tail holds the last 256 bytes of the help, the example among them.
+  const Outcome help = run(program, Session{"no input", {}, false}, options);
+  const std::string mark = "Example:\n  ";
+  const std::size_t at = help.tail.rfind(mark);
+  if (help.code != 0 || at == std::string::npos) {
+    std::printf("%s --help shows no example\n", program.c_str());
+    std::exit(2);
+  }
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : help.tail.substr(at + mark.size())) {
+    if (c == ' ' || c == '\n') {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  words.erase(words.begin());  // the program's name
+  return words;
+}
+
+bool is_file(const std::string& path, std::size_t* size = nullptr) {
+  struct stat status;
+  if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return false;
+  }
+  if (size != nullptr) *size = static_cast<std::size_t>(status.st_size);
+  return true;
+}
+
+// The names in a directory, but "." and "..".
+std::vector<std::string> entries(const std::string& directory) {
+  std::vector<std::string> names;
+  if (DIR* listing = opendir(directory.c_str())) {
+    while (const dirent* entry = readdir(listing)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    closedir(listing);
+  }
+  return names;
+}
+
+// The one-shot face with the program's example inputs: --svg to a
+// directory, under a regular file, under a missing directory, to
+// /dev/full and to a new file; --along refused at 0 and past its limit,
+// and at the limit; the results, the table at the limit and the JSON to a
+// pipe closed before the run or after the first line (SIGPIPE at its
+// default: the program dies by it, silently; ignored: status 1, silently)
+// and to /dev/full. A failure writes nothing to standard output and says
+// why; a picture is written whole or not at all.
+int command_line(const std::string& program) {
+  const std::string name = base_name(program);
+  const std::vector<std::string> inputs = example_inputs(program);
+  std::string place =
+      (std::filesystem::temp_directory_path() / "oneshot-XXXXXX").string();
+  if (mkdtemp(place.data()) == nullptr) {
+    std::perror("mkdtemp");
+    return 2;
+  }
+  // What the runs may write to: an empty directory, and a regular file.
+  const std::string directory = place + "/directory";
+  const std::string file = place + "/file";
+  const std::string picture = directory + "/picture.svg";
+  if (mkdir(directory.c_str(), 0755) != 0 ||
+      close(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644)) != 0) {
+    std::perror(place.c_str());
+    return 2;
+  }
+  // Written through as the device it is; anything else there is not ours.
+  struct stat full_status;
+  const bool have_full = stat("/dev/full", &full_status) == 0 &&
+                         S_ISCHR(full_status.st_mode) &&
+                         access("/dev/full", W_OK) == 0;
+
+  // Nothing is left in the directory, and the file stays empty.
+  const auto untouched = [&]() -> std::string {
+    std::size_t size = 1;
+    if (!entries(directory).empty()) return "left something in " + directory;
+    if (!is_file(file, &size) || size != 0) return "changed " + file;
+    return "";
+  };
+  const auto whole_picture = [&]() -> std::string {
+    std::string svg;
+    if (std::FILE* in = std::fopen(picture.c_str(), "r")) {
+      char buffer[4096];
+      std::size_t n;
+      while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        svg.append(buffer, n);
+      std::fclose(in);
+    }
+    if (!svg.starts_with("<?xml") || !ends_with(svg, "</svg>\n"))
+      return "the picture is not a whole SVG document";
+    if (entries(directory).size() != 1)
+      return "left more than the picture in " + directory;
+    unlink(picture.c_str());
+    return "";
+  };
+
+  struct Case {
+    std::string what;
+    std::vector<std::string> options = {};
+    Output output = Output::captured;
+    bool ignore_sigpipe = false;
+    bool by_sigpipe = false;
+    int code = 0;
+    std::string errors = {};  // exactly, on standard error
+    std::size_t lines = 0;    // the least lines of output; 0: none at all
+    std::function<std::string()> after = nullptr;
+  };
+  const std::string along =
+      "--along takes a whole number of steps from 1 to 100000, not '";
+  const std::string cannot = name + ": cannot write ";
+  const std::string full = std::strerror(ENOSPC);
+  const std::string svg = "--svg=";
+  std::vector<Case> cases = {
+      {.what = "--svg to a directory",
+       .options = {svg + directory},
+       .code = 1,
+       .errors = cannot + directory + ": " + std::strerror(EISDIR) + "\n",
+       .after = untouched},
+      {.what = "--svg under a regular file",
+       .options = {svg + file + "/picture.svg"},
+       .code = 1,
+       .errors =
+           cannot + file + "/picture.svg: " + std::strerror(ENOTDIR) + "\n",
+       .after = untouched},
+      {.what = "--svg under a missing directory",
+       .options = {svg + directory + "/missing/picture.svg"},
+       .code = 1,
+       .errors = cannot + directory +
+                 "/missing/picture.svg: " + std::strerror(ENOENT) + "\n",
+       .after = untouched},
+      {.what = "--svg to a new file",
+       .options = {svg + picture},
+       .lines = 10,
+       .after = whole_picture},
+      {.what = "--along=0",
+       .options = {"--along=0"},
+       .code = 2,
+       .errors = name + ": " + along + "0'\n"},
+      {.what = "--along past its limit",
+       .options = {"--along=100001"},
+       .code = 2,
+       .errors = name + ": " + along + "100001'\n"},
+      {.what = "--along with a huge count",
+       .options = {"--along=99999999999999999999"},
+       .code = 2,
+       .errors = name + ": " + along + "99999999999999999999'\n"},
+      {.what = "--along at its limit",
+       .options = {"--along=100000"},
+       .lines = 100002},
+  };
+  if (have_full) {
+    cases.push_back({.what = "--svg to /dev/full",
+                     .options = {"--svg=/dev/full"},
+                     .code = 1,
+                     .errors = cannot + "/dev/full: " + full + "\n",
+                     .after = untouched});
+  }
+  // The outputs to a pipe and to /dev/full, of each size of output.
+  for (const auto& [what, options] :
+       std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"results", {}},
+           {"--along=100000", {"--along=100000"}},
+           {"JSON", {"--format=json"}}}) {
+    cases.push_back({.what = what + " to a closed pipe",
+                     .options = options,
+                     .output = Output::closed_pipe,
+                     .by_sigpipe = true,
+                     .code = SIGPIPE});
+    cases.push_back({.what = what + " to a closed pipe, SIGPIPE ignored",
+                     .options = options,
+                     .output = Output::closed_pipe,
+                     .ignore_sigpipe = true,
+                     .code = 1});
+    if (have_full) {
+      cases.push_back(
+          {.what = what + " to /dev/full",
+           .options = options,
+           .output = Output::dev_full,
+           .code = 1,
+           .errors = name + ": cannot write the output: " + full + "\n"});
+    }
+  }
+  // Closed after its first line, the table fills the pipe first.
+  for (bool ignore : {false, true}) {
+    cases.push_back(
+        {.what = std::string("--along=100000 to a pipe closed after the first "
+                             "line") +
+                 (ignore ? ", SIGPIPE ignored" : ""),
+         .options = {"--along=100000"},
+         .output = Output::closed_after_first_line,
+         .ignore_sigpipe = ignore,
+         .by_sigpipe = !ignore,
+         .code = ignore ? 1 : SIGPIPE,
+         .lines = 1});
+  }
+
+  int failures = 0;
+  for (const Case& c : cases) {
+    RunOptions options;
+    options.arguments = inputs;
+    options.arguments.insert(options.arguments.end(), c.options.begin(),
+                             c.options.end());
+    options.output = c.output;
+    options.ignore_sigpipe = c.ignore_sigpipe;
+    options.time_limit = 120;  // the table of 100000 steps, sanitized
+    const Outcome o = run(program, Session{"no input", {}, false}, options);
+    std::string fault;
+    if (o.timed_out) {
+      fault = "did not end in time";
+    } else if (o.signalled != c.by_sigpipe || o.code != c.code) {
+      fault = std::string("expected ") +
+              (c.by_sigpipe ? "signal " : "status ") + std::to_string(c.code);
+    } else if (o.errors != c.errors) {
+      fault = "expected standard error \"" + visible(c.errors, 200) + "\"";
+    } else if (c.lines == 0 ? o.output_size != 0 : o.output_lines < c.lines) {
+      fault = c.lines == 0
+                  ? "wrote to standard output"
+                  : "wrote fewer than " + std::to_string(c.lines) + " lines";
+    } else if (!o.bad_byte.empty()) {
+      fault = "output is not text: " + o.bad_byte;
+    } else if (c.after) {
+      fault = c.after();
+    }
+    std::printf("%s: %s %d, %zu lines, standard error \"%s\": %s\n",
+                c.what.c_str(), o.signalled ? "signal" : "status", o.code,
+                o.output_lines, visible(o.errors, 200).c_str(),
+                fault.empty() ? "ok" : ("FAILED: " + fault).c_str());
+    if (!fault.empty()) ++failures;
+  }
+  if (!have_full) std::printf("skipped /dev/full: this system has none\n");
+  // Only what this run made: the empty file, the directories.
+  if (is_file(file)) unlink(file.c_str());
+  if (is_file(picture)) unlink(picture.c_str());
+  rmdir(directory.c_str());
+  rmdir(place.c_str());
+  return failures == 0 ? 0 : 1;
+}
+
 std::uint64_t name_hash(const std::string& name) {
   std::uint64_t h = 1469598103934665603ull;
   for (char c : name)
@@ -805,7 +1080,8 @@ std::uint64_t name_hash(const std::string& name) {
       "usage: session_stress PROGRAM [--sessions N] [--huge N] [--seed S]\n"
       "                      [--time-limit SECONDS] [--huge-time-limit SECONDS]\n"
       "                      [--only K] [--print K]\n"
-      "       session_stress --stream-errors PROGRAM\n");
+      "       session_stress --stream-errors PROGRAM\n"
+      "       session_stress --command-line PROGRAM\n");
   std::exit(2);
 }
 
@@ -816,6 +1092,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 2 && args[0] == "--stream-errors")
     return stream_errors(args[1]);
+  if (args.size() == 2 && args[0] == "--command-line")
+    return command_line(args[1]);
   if (args.empty() || args[0].starts_with("--")) usage();
 
   const std::string program = args[0];

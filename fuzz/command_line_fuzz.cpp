@@ -1,0 +1,169 @@
+// Fuzz target for the command line: the first byte picks the case among
+// all of them, and the rest is its argument vector, one word between NUL
+// bytes (so a word holds any other byte: names, '=', empty values, long
+// values, options repeated, unknown or cut short). A run returns 0 with
+// nothing on standard error; 2 with nothing written and one line
+// "girderN: message"; or 1 with that line, or with none when a --limit
+// failed and its verdict is in the results. A message is one line of
+// printable text whatever the arguments hold; JSON output parses; nothing
+// prints a value that is not finite; a file written by --svg=FILE is
+// whole or absent, never left as its temporary.
+//
+// The arguments can name files. So that no run touches anything else,
+// every '/' in them becomes '_' and each run works in a directory of its
+// own, made for it in the temporary directory: every path is then a plain
+// name there (or "." or "..", which are directories and refused as such).
+// After the run the regular files in it are removed, and then it; a run
+// that leaves anything else fails.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "beamcalc/cases.h"
+#include "beamcalc/command_line.h"
+#include "fuzz/prints_non_finite.h"
+
+namespace {
+
+std::vector<std::string> words;  // the arguments of the current run
+
+[[noreturn]] void fail(const char* what, const std::string& detail = "") {
+  std::fprintf(stderr, "%s\n", what);
+  if (!detail.empty()) std::fprintf(stderr, "  %s\n", detail.c_str());
+  std::fprintf(stderr, "  arguments:");
+  for (const std::string& word : words) {
+    std::fprintf(stderr, " \"");
+    for (char typed : word) {
+      const unsigned char c = static_cast<unsigned char>(typed);
+      if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\')
+        std::fputc(c, stderr);
+      else
+        std::fprintf(stderr, "\\x%02x", c);
+    }
+    std::fprintf(stderr, "\"");
+  }
+  std::fprintf(stderr, "\n");
+  std::abort();
+}
+
+// The names of the entries the last run left in the scratch directory
+// (the current one), after removing each regular file among them.
+std::vector<std::string> clear_scratch() {
+  std::vector<std::string> left;
+  DIR* directory = opendir(".");
+  if (directory == nullptr) fail("cannot list the scratch directory");
+  while (const dirent* entry = readdir(directory)) {
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    left.push_back(name);
+    struct stat status;
+    if (lstat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+      unlink(name.c_str());
+    }
+  }
+  closedir(directory);
+  return left;
+}
+
+struct Memory {
+  char* data = nullptr;
+  std::size_t size = 0;
+  std::FILE* file = open_memstream(&data, &size);
+  std::string text() {
+    std::fclose(file);
+    std::string copy(data, size);
+    std::free(data);
+    return copy;
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  if (size == 0) return 0;
+  const beamcalc::CaseDefinition& definition =
+      *beamcalc::cases::all[data[0] % beamcalc::cases::all.size()];
+  const std::string program = beamcalc::program_name(definition);
+
+  words.clear();
+  std::string word;
+  for (std::size_t i = 1; i < size; ++i) {
+    const char c = static_cast<char>(data[i]);
+    if (c == '\0') {
+      words.push_back(word);
+      word.clear();
+    } else {
+      word += c == '/' ? '_' : c;
+    }
+  }
+  if (size > 1) words.push_back(word);
+  std::vector<std::string> argument_words = words;  // getopt permutes argv
+  argument_words.insert(argument_words.begin(), program);
+  std::vector<char*> argv;
+  for (std::string& w : argument_words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+
+  static std::FILE* const in = std::fopen("/dev/null", "r");
+  static const int home = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (in == nullptr || home < 0) fail("cannot open /dev/null or .");
+  clearerr(in);
+  static const std::string pattern =
+      (std::filesystem::temp_directory_path() / "beamcalc-fuzz-XXXXXX")
+          .string();
+  std::string scratch = pattern;
+  if (mkdtemp(scratch.data()) == nullptr || chdir(scratch.c_str()) != 0) {
+    fail("cannot make and enter a scratch directory", scratch);
+  }
+  Memory out, errors;
+  if (out.file == nullptr || errors.file == nullptr) fail("open_memstream");
+  const int status =
+      beamcalc::run_command_line(definition, static_cast<int>(argv.size() - 1),
+                                 argv.data(), in, out.file, errors.file);
+  const std::string output = out.text();
+  const std::string message = errors.text();
+  const std::vector<std::string> left = clear_scratch();
+  if (fchdir(home) != 0 || rmdir(scratch.c_str()) != 0) {
+    fail("cannot leave and remove the scratch directory", scratch);
+  }
+
+  if (status < 0 || status > 2) {
+    fail("status not 0, 1 or 2", std::to_string(status));
+  }
+  if (status == 0 && !message.empty()) fail("status 0 with a message", message);
+  if (status == 2 && !output.empty()) fail("a usage error wrote output");
+  if (status != 0 && message.empty() &&
+      (status != 1 || output.find("fail (") == std::string::npos)) {
+    fail("a failure without a message or a failed limit");
+  }
+  if (!message.empty()) {
+    if (!message.starts_with(program + ": ") || !message.ends_with('\n')) {
+      fail("the message is not one line \"girderN: ...\"", message);
+    }
+    for (std::size_t i = 0; i + 1 < message.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(message[i]);
+      if (c < 0x20 || c == 0x7f) {
+        fail("the message holds a control character", message);
+      }
+    }
+  }
+  if (output.starts_with("{") && !nlohmann::json::accept(output)) {
+    fail("the JSON output does not parse");
+  }
+  if (prints_non_finite(output)) fail("the output prints nan or inf");
+  for (const std::string& name : left) {
+    if (name.ends_with(".part")) fail("a temporary file was left", name);
+  }
+  return 0;
+}

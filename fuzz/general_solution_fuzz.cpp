@@ -1,0 +1,225 @@
+// Fuzz target for the general solution: the bytes describe a beam (its
+// length, up to four supports of any kind, point loads, moments and
+// distributed loads, E and I or not, points asked about), every number
+// either a plain value, a position along the beam, one of the awkward
+// doubles (zero of either sign, denormals, the largest double, infinities,
+// NaN) or any bit pattern. Solving it must give a reason when there is no
+// solution, and otherwise a solution of which every figure the faces print
+// is finite: the reactions, the extremes, the deflection ratio and the
+// residuals, the values at and just left of the points asked about and
+// along the beam, and no "nan" or "inf" in the block of text, the JSON,
+// the limit verdicts, and (when the input asks) the diagrams and picture.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "beamcalc/beam.h"
+#include "beamcalc/formats.h"
+#include "beamcalc/plot.h"
+#include "beamcalc/whole_beam.h"
+#include "fuzz/prints_non_finite.h"
+
+namespace {
+
+using beamcalc::Beam;
+using beamcalc::Section;
+using beamcalc::Solution;
+
+// The bytes of the input, read in turn; past the end every byte is 0.
+class Reader {
+ public:
+  Reader(const std::uint8_t* data, std::size_t size)
+      : data_(data), size_(size) {}
+
+  std::uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
+
+  // One of the awkward doubles, or any bit pattern.
+  double awkward(std::uint8_t pick) {
+    constexpr double max = std::numeric_limits<double>::max();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    static const double special[] = {
+        0.0,      -0.0,   1.0,     -1.0,  0.5,   4.9e-324, -4.9e-324,
+        2.3e-308, 1e-300, -1e-300, 1e-30, 1e-8,  1e8,      1e30,
+        3.4e38,   1e300,  -1e300,  max,   -max,  inf,      -inf,
+        nan,      -nan,   29e6,    1e15,  -1e15, 1e-45,    0.1};
+    if (pick % 2 == 0) return special[(pick / 2) % std::size(special)];
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i) bits = bits << 8 | byte();
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+  }
+
+  // A value: mostly a whole number from -64 to 63.
+  double value() {
+    const std::uint8_t b = byte();
+    return b < 128 ? static_cast<double>(b) - 64.0 : awkward(b);
+  }
+
+  // A position: mostly one of 200 places from 0 to the length.
+  double position(double length) {
+    const std::uint8_t b = byte();
+    return b < 200 ? length * (static_cast<double>(b) / 199.0) : awkward(b);
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t at_ = 0;
+};
+
+[[noreturn]] void fail(const char* what, const Beam& beam,
+                       std::string_view text = "") {
+  std::fprintf(stderr, "%s\n  beam: L=%a", what, beam.length);
+  for (const beamcalc::Support& s : beam.supports) {
+    std::fprintf(stderr, " support(%d)@%a", static_cast<int>(s.kind), s.x);
+  }
+  for (const beamcalc::PointLoad& p : beam.point_loads) {
+    std::fprintf(stderr, " P=%a@%a", p.force, p.x);
+  }
+  for (const beamcalc::AppliedMoment& m : beam.moments) {
+    std::fprintf(stderr, " M=%a@%a", m.moment, m.x);
+  }
+  for (const beamcalc::DistributedLoad& d : beam.distributed_loads) {
+    std::fprintf(stderr, " w=%a..%a@%a..%a", d.w1, d.w2, d.x1, d.x2);
+  }
+  if (beam.E) std::fprintf(stderr, " E=%a", *beam.E);
+  if (beam.I) std::fprintf(stderr, " I=%a", *beam.I);
+  for (const beamcalc::NamedPoint& p : beam.points) {
+    std::fprintf(stderr, " %s@%a", p.input.c_str(), p.x);
+  }
+  std::fprintf(stderr, "\n%.*s\n", static_cast<int>(text.size()), text.data());
+  std::abort();
+}
+
+bool all_finite(double x) { return std::isfinite(x); }
+
+bool all_finite(const Section& s, bool deflects) {
+  if (s.slope.has_value() != deflects || s.deflection.has_value() != deflects) {
+    return false;
+  }
+  return all_finite(s.shear) && all_finite(s.moment) &&
+         (!deflects || (all_finite(*s.slope) && all_finite(*s.deflection)));
+}
+
+bool all_finite(const beamcalc::Range& r) {
+  return all_finite(r.max.value) && all_finite(r.max.x) &&
+         all_finite(r.min.value) && all_finite(r.min.x);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  Reader read(data, size);
+  Beam beam;
+  {
+    const std::uint8_t b = read.byte();
+    beam.length = b < 128 ? 1.0 + b : read.awkward(b);
+  }
+  const double L = beam.length;
+  const beamcalc::SupportKind kinds[] = {beamcalc::SupportKind::pin,
+                                         beamcalc::SupportKind::fixed,
+                                         beamcalc::SupportKind::guided};
+  for (int n = read.byte() % 5; n > 0; --n) {
+    const beamcalc::SupportKind kind = kinds[read.byte() % 3];
+    beam.supports.push_back({read.position(L), kind, "a support"});
+  }
+  for (int n = read.byte() % 5; n > 0; --n) {
+    const double x = read.position(L);
+    beam.point_loads.push_back({x, read.value(), "P"});
+  }
+  for (int n = read.byte() % 4; n > 0; --n) {
+    const double x = read.position(L);
+    beam.moments.push_back({x, read.value(), "M"});
+  }
+  for (int n = read.byte() % 4; n > 0; --n) {
+    const double x1 = read.position(L);
+    const double x2 = read.position(L);
+    const double w1 = read.value();
+    beam.distributed_loads.push_back({x1, x2, w1, read.value(), "w"});
+  }
+  const std::uint8_t options = read.byte();
+  if (options & 1) {
+    beam.E = read.value();
+    beam.I = read.value();
+  }
+  for (int n = read.byte() % 5; n > 0; --n) {
+    beam.points.push_back({"X" + std::to_string(n), read.position(L)});
+  }
+  const int steps = 1 + read.byte() % 64;
+
+  const beamcalc::Solved solved = Solution::solve(beam);
+  const std::string block = beamcalc::beam_block(solved);
+  if (!solved.solution) {
+    if (solved.error.empty()) fail("no solution and no reason", beam);
+    if (block.find("none: " + solved.error) == std::string::npos) {
+      fail("the block does not give the reason", beam, block);
+    }
+    return 0;
+  }
+  const Solution& s = *solved.solution;
+  const bool deflects = s.has_deflections();
+  for (const beamcalc::Reaction& r : s.reactions()) {
+    if (!all_finite(r.x) || !all_finite(r.force) || !all_finite(r.moment)) {
+      fail("a reaction is not finite", beam, block);
+    }
+  }
+  if (!all_finite(s.shear_range()) || !all_finite(s.moment_range()) ||
+      s.deflection_range().has_value() != deflects ||
+      (deflects && !all_finite(*s.deflection_range()))) {
+    fail("an extreme is not finite", beam, block);
+  }
+  if (const auto& ratio = s.deflection_ratio()) {
+    if (!all_finite(ratio->ratio) || !all_finite(ratio->length) ||
+        !all_finite(ratio->x)) {
+      fail("the deflection ratio is not finite", beam, block);
+    }
+  }
+  if (!all_finite(s.force_residual()) || !all_finite(s.moment_residual())) {
+    fail("a residual is not finite", beam, block);
+  }
+  for (const beamcalc::NamedPoint& point : s.beam().points) {
+    if (!all_finite(s.at(point.x), deflects) ||
+        !all_finite(s.left_of(point.x), deflects)) {
+      fail("a value at a point asked about is not finite", beam, block);
+    }
+  }
+  for (double x : beamcalc::along_points(s, steps)) {
+    if (!all_finite(x) || !all_finite(s.at(x), deflects)) {
+      fail("a value along the beam is not finite", beam, block);
+    }
+  }
+  if (prints_non_finite(block))
+    fail("the block prints nan or inf", beam, block);
+  const std::string json = beamcalc::json_text(beamcalc::beam_json(s));
+  if (prints_non_finite(json)) fail("the JSON prints nan or inf", beam, json);
+  if (deflects) {
+    for (const beamcalc::DeflectionLimit& limit :
+         {beamcalc::DeflectionLimit{"L/360", true, 360.0},
+          beamcalc::DeflectionLimit{"1in", false, 1.0}}) {
+      const std::string verdict = beamcalc::check_limit(s, limit).verdict;
+      if (prints_non_finite(verdict)) {
+        fail("a limit's verdict prints nan or inf", beam, verdict);
+      }
+    }
+  }
+  if (options & 2) {
+    const std::string text = beamcalc::text_diagrams(s, (options & 4) != 0);
+    if (prints_non_finite(text)) {
+      fail("the diagrams print nan or inf", beam, text);
+    }
+  }
+  if (options & 8) {
+    const std::string svg = beamcalc::svg_picture(s, "girder", {"L = 1"});
+    if (prints_non_finite(svg)) fail("the picture prints nan or inf", beam);
+  }
+  return 0;
+}
