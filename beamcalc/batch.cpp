@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "beamcalc/command_line.h"
@@ -45,7 +47,9 @@ class RowAsker : public Asker {
   const std::vector<float>& row_;
 };
 
-// The values a report prints, in order, and nothing else.
+// The values a report prints, in order, and nothing else: a ResultList
+// without the labels and units, whose texts would cost a line as much as
+// its beam's solution.
 class ValueList : public Reporter {
  public:
   void print_line(std::string_view) override {}
@@ -71,21 +75,16 @@ std::string shown(const CsvField& field) {
   return text;
 }
 
-std::string names_of(const std::vector<Question>& inputs) {
-  std::string names;
-  for (const Question& input : inputs) {
-    if (!names.empty()) names += ", ";
-    names += input.name;
-  }
-  return names;
-}
-
 // For each of the case's inputs, the column of the header that holds it.
 std::vector<std::size_t> read_header(const CsvRecord& header,
                                      const std::vector<Question>& inputs) {
-  const std::string known = "the inputs are " + names_of(inputs);
+  const std::string known = "the inputs are " + joined_names(inputs);
   if (!header.fault.empty()) {
     throw UsageError{"the header (line 1): " + header.fault};
+  }
+  if (header.field_count > header.fields.size()) {
+    throw UsageError{"the header has " + std::to_string(header.field_count) +
+                     " columns; " + known};
   }
   constexpr std::size_t none = static_cast<std::size_t>(-1);
   std::vector<std::size_t> columns(inputs.size(), none);
@@ -94,9 +93,17 @@ std::vector<std::size_t> read_header(const CsvRecord& header,
     const std::string_view name = trim(field.text);
     std::size_t input = 0;
     while (input < inputs.size() && inputs[input].name != name) ++input;
+    if (name.empty()) {
+      throw UsageError{"column " + std::to_string(column + 1) +
+                       " of the header is empty; " + known};
+    }
     if (field.cut || input == inputs.size()) {
+      // A header in one column may be separated by something else.
+      const bool one = header.fields.size() == 1 &&
+                       field.text.find_first_of(";\t") != std::string::npos;
       throw UsageError{"the header names '" + shown(field) +
-                       "', which is not an input; " + known};
+                       "', which is not an input; " + known +
+                       (one ? ", separated by commas" : "")};
     }
     if (columns[input] != none) {
       throw UsageError{"the header names input " + std::string(name) +
@@ -111,15 +118,9 @@ std::vector<std::size_t> read_header(const CsvRecord& header,
   if (!missing.empty()) {
     throw UsageError{"the header misses input" +
                      std::string(missing.size() == 1 ? " " : "s ") +
-                     names_of(missing) + "; " + known};
+                     joined_names(missing) + "; " + known};
   }
   return columns;
-}
-
-// Of the largest and the smallest, the one of the larger size.
-const Extreme& larger(const Range& range) {
-  return std::fabs(range.min.value) > std::fabs(range.max.value) ? range.min
-                                                                 : range.max;
 }
 
 void add_number(std::string& text, double value) {
@@ -134,10 +135,10 @@ void add_figures(std::string& text, const Solution& solution) {
   add_number(text, moment.max.x);
   add_number(text, moment.min.value);
   add_number(text, moment.min.x);
-  add_number(text, larger(solution.shear_range()).value);
+  add_number(text, larger_in_size(solution.shear_range()).value);
   if (const std::optional<Range>& deflection = solution.deflection_range()) {
-    add_number(text, larger(*deflection).value);
-    add_number(text, larger(*deflection).x);
+    add_number(text, larger_in_size(*deflection).value);
+    add_number(text, larger_in_size(*deflection).x);
   } else {
     text += ",,";
   }
@@ -191,9 +192,8 @@ class LineWriter {
  public:
   explicit LineWriter(const Table& table) : table_(table) {}
 
-  // Adds the record's line; false when it could not be used or does not
-  // meet the limits.
-  bool add(const CsvRecord& record);
+  // The lines of the records, in place of the last ones.
+  void write_lines(std::span<const CsvRecord> records);
 
   std::string text;
   struct Failure {
@@ -201,8 +201,12 @@ class LineWriter {
     std::string reason;
   };
   std::vector<Failure> failures;
+  bool all_pass = true;  // every line computed and within the limits
 
  private:
+  // Adds the record's line; false when it could not be used or does not
+  // meet the limits.
+  bool add(const CsvRecord& record);
   std::string read_inputs(const CsvRecord& record);
   std::string compute();
 
@@ -216,7 +220,7 @@ class LineWriter {
 // be used (empty when it can).
 std::string LineWriter::read_inputs(const CsvRecord& record) {
   std::string reason = record.fault;
-  const std::size_t count = record.fields.size();
+  const std::size_t count = record.field_count;
   if (reason.empty() && count == 1 && record.fields[0].text.empty()) {
     reason = "the line is empty";
   } else if (reason.empty() && count != table_.columns.size()) {
@@ -227,7 +231,7 @@ std::string LineWriter::read_inputs(const CsvRecord& record) {
   row_.assign(table_.inputs.size(), 0.0f);
   for (std::size_t input = 0; input < table_.inputs.size(); ++input) {
     if (input > 0) text += ',';
-    if (table_.columns[input] >= count) continue;
+    if (table_.columns[input] >= record.fields.size()) continue;
     const CsvField& field = record.fields[table_.columns[input]];
     std::optional<float> value;
     if (!field.cut && trim(field.text).size() <= Console::kept_length) {
@@ -263,6 +267,12 @@ std::string LineWriter::compute() {
     return refusal.text;
   }
   if (!beam) return "the case describes no beam";
+  // Each value goes under its result's name by its place in the report.
+  if (values_.values.size() != table_.results.size()) {
+    return "the case reported " + std::to_string(values_.values.size()) +
+           " values for its " + std::to_string(table_.results.size()) +
+           " results";
+  }
   Solved solved = Solution::solve(std::move(*beam));
   if (!solved.solution) {
     return "no general solution of the beam: " + solved.error;
@@ -281,9 +291,9 @@ bool LineWriter::add(const CsvRecord& record) {
     failures.push_back({record.line, std::move(reason)});
     return false;
   }
-  for (std::size_t i = 0; i < table_.results.size(); ++i) {
+  for (float value : values_.values) {
     text += ',';
-    if (i < values_.values.size()) append_json_number(text, values_.values[i]);
+    append_json_number(text, value);
   }
   add_figures(text, *solution_);
   bool pass = true;
@@ -297,10 +307,11 @@ bool LineWriter::add(const CsvRecord& record) {
   return pass;
 }
 
-void write(std::FILE* out, const std::string& text) {
-  if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) {
-    throw OutputFailed{errno};
-  }
+void LineWriter::write_lines(std::span<const CsvRecord> records) {
+  text.clear();
+  failures.clear();
+  all_pass = true;
+  for (const CsvRecord& record : records) all_pass = add(record) && all_pass;
 }
 
 }  // namespace
@@ -311,57 +322,54 @@ int run_batch(const CaseDefinition& definition,
               std::FILE* errors) {
   Table table = describe(definition, limits);
   CsvReader reader(in);
-  std::vector<CsvRecord> records(workers * lines_per_worker);
+  CsvRecord header;
   bool has_header = false;
   try {
-    has_header = reader.next(records[0]);
+    has_header = reader.next(header);
   } catch (const InputFailed& failure) {
     throw UsageError{"cannot read " + std::string(source) + ": " +
                      std::strerror(failure.error)};
   }
   if (!has_header) {
     throw UsageError{"the batch is empty: its first line names the inputs, " +
-                     names_of(table.inputs)};
+                     joined_names(table.inputs)};
   }
-  table.columns = read_header(records[0], table.inputs);
-  write(out, header_line(table));
+  table.columns = read_header(header, table.inputs);
+  write_bytes(out, header_line(table));
 
   // The lines go in blocks: the reader fills one, each worker writes the
   // lines of its share, and their texts are written in order, so that the
-  // table and the messages are the same for any number of workers.
+  // table and the messages are the same for any number of workers (which
+  // may be fewer than asked, when threads cannot be had).
+  WorkerPool pool(std::max<std::size_t>(workers, 1));
+  std::vector<LineWriter> writers(pool.size(), LineWriter(table));
+  std::vector<CsvRecord> records(pool.size() * lines_per_worker);
   const std::string program = program_name(definition);
-  std::vector<LineWriter> writers(workers, LineWriter(table));
-  std::vector<char> passed(workers, 1);
-  WorkerPool pool(workers);
   bool all_pass = true;
   for (bool more = true; more;) {
     std::size_t count = 0;
-    std::exception_ptr unread;  // thrown after the lines read before it
+    std::optional<int> unread;  // the error, after the lines read before it
     try {
       while (count < records.size() && reader.next(records[count])) ++count;
-    } catch (const InputFailed&) {
-      unread = std::current_exception();
+    } catch (const InputFailed& failure) {
+      unread = failure.error;
     }
     more = !unread && count == records.size();
+    const std::span<const CsvRecord> block(records.data(), count);
     pool.run([&](std::size_t k) {
-      LineWriter& writer = writers[k];
-      writer.text.clear();
-      writer.failures.clear();
-      passed[k] = 1;
-      const std::size_t end = std::min(count, (k + 1) * lines_per_worker);
-      for (std::size_t i = k * lines_per_worker; i < end; ++i) {
-        if (!writer.add(records[i])) passed[k] = 0;
-      }
+      const std::size_t from = std::min(count, k * lines_per_worker);
+      writers[k].write_lines(
+          block.subspan(from, std::min(count - from, lines_per_worker)));
     });
-    for (std::size_t k = 0; k < workers; ++k) {
-      write(out, writers[k].text);
-      for (const LineWriter::Failure& failure : writers[k].failures) {
+    for (const LineWriter& writer : writers) {
+      write_bytes(out, writer.text);
+      for (const LineWriter::Failure& failure : writer.failures) {
         std::fprintf(errors, "%s: line %zu: %s\n", program.c_str(),
                      failure.line, failure.reason.c_str());
       }
-      all_pass = all_pass && passed[k] != 0;
+      all_pass = all_pass && writer.all_pass;
     }
-    if (unread) std::rethrow_exception(unread);
+    if (unread) throw BatchReadFailed{std::string(source), *unread};
   }
   return all_pass ? 0 : 1;
 }

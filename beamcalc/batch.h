@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,14 +26,20 @@ inline constexpr std::string_view batch_beam_columns[] = {
     "beam_V_max", "beam_D_max",   "beam_D_max_x", "beam_ratio",
 };
 
+// A batch whose input could not be read after its header.
+struct BatchReadFailed {
+  std::string source;
+  int error;
+};
+
 // Reads the lines of `in` (named `source` in messages) and writes the
 // table to `out`, with a `pass` column when there are limits (1 when the
 // beam meets all of them), computing on `workers` threads. The reason for
 // each line that could not be used also goes to `errors` as "girderN: line
 // K: reason". Returns 0 when every line was computed and met the limits, 1
 // otherwise. Throws UsageError when the first line does not name every
-// input once, or cannot be read, and InputFailed when a later line cannot
-// be read (after the lines before it are written).
+// input once, or cannot be read, and BatchReadFailed when a later line
+// cannot be read (after the lines before it are written).
 int run_batch(const CaseDefinition& definition,
               const std::vector<DeflectionLimit>& limits, std::size_t workers,
               std::FILE* in, std::string_view source, std::FILE* out,

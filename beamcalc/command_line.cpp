@@ -219,15 +219,6 @@ Arguments parse_arguments(int argc, char** argv) {
   return arguments;
 }
 
-std::string joined_names(const std::vector<Question>& inputs) {
-  std::string names;
-  for (const Question& input : inputs) {
-    if (!names.empty()) names += ", ";
-    names += input.name;
-  }
-  return names;
-}
-
 bool is_input(const std::vector<Question>& inputs, std::string_view name) {
   for (const Question& input : inputs) {
     if (input.name == name) return true;
@@ -290,11 +281,7 @@ bool is_separator(std::string_view line) {
   return line.empty() || line.find_first_not_of('-') == std::string_view::npos;
 }
 
-void write(std::FILE* out, std::string_view text) {
-  if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) {
-    throw OutputFailed{errno};
-  }
-}
+void write(std::FILE* out, std::string_view text) { write_bytes(out, text); }
 
 void write_help(const CaseDefinition& definition, std::FILE* out) {
   const std::string program = program_name(definition);
@@ -747,6 +734,15 @@ std::string version_text(std::string_view program) {
          "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
+std::string joined_names(const std::vector<Question>& inputs) {
+  std::string names;
+  for (const Question& input : inputs) {
+    if (!names.empty()) names += ", ";
+    names += input.name;
+  }
+  return names;
+}
+
 std::string program_name(const CaseDefinition& definition) {
   return "girder" + std::to_string(definition.case_number);
 }
@@ -798,6 +794,10 @@ int run_command_line(const CaseDefinition& definition, int argc, char** argv,
              "no general solution of the beam: " + none.reason);
   } catch (const Refused& refusal) {
     complain(errors, program, trim(refusal.text));
+  } catch (const BatchReadFailed& failure) {
+    complain(errors, program,
+             "cannot read " + failure.source + ": " +
+                 std::string(std::strerror(failure.error)));
   } catch (const InputFailed& failure) {
     complain(
         errors, program,

@@ -47,4 +47,7 @@ std::string case_title(const CaseDefinition& definition);
 // The inputs of the case, in the order its dialogue asks them.
 std::vector<Question> case_inputs(const CaseDefinition& definition);
 
+// The inputs' symbols, joined with ", ".
+std::string joined_names(const std::vector<Question>& inputs);
+
 }  // namespace beamcalc

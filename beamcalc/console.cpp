@@ -81,11 +81,13 @@ std::optional<float> parse_number(std::string_view line) {
   return value;
 }
 
-void Console::write(std::string_view bytes) {
-  if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) {
+void write_bytes(std::FILE* out, std::string_view bytes) {
+  if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
     throw OutputFailed{errno};
   }
 }
+
+void Console::write(std::string_view bytes) { write_bytes(out_, bytes); }
 
 void Console::flush() {
   if (std::fflush(out_) != 0) throw OutputFailed{errno};

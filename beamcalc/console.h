@@ -37,6 +37,9 @@ struct OutputFailed {
   int error;
 };
 
+// Writes the bytes to the stream, or throws OutputFailed.
+void write_bytes(std::FILE* out, std::string_view bytes);
+
 // One element of a printed line: a literal written as it stands, or a
 // value written in the number form. A value can carry the name of the
 // quantity it shows, for the faces that report values by name.

@@ -41,7 +41,7 @@ void CsvReader::append(CsvField& field, const char* bytes, std::size_t size) {
 }
 
 // An unquoted field, up to the comma or line end after it (which is left
-// to be read). A CR is part of the field unless a LF or the end follows.
+// to be read).
 void CsvReader::read_plain(CsvField& field) {
   for (;;) {
     if (peek() == end_of_input) return;
@@ -53,12 +53,7 @@ void CsvReader::read_plain(CsvField& field) {
     }
     append(field, from, static_cast<std::size_t>(stop - from));
     position_ += static_cast<std::size_t>(stop - from);
-    if (stop == to) continue;
-    if (*stop != '\r') return;
-    ++position_;
-    const int next = peek();
-    if (next == '\n' || next == end_of_input) return;
-    append(field, "\r", 1);
+    if (stop != to) return;
   }
 }
 
@@ -76,25 +71,29 @@ void CsvReader::read_quoted(CsvRecord& record, CsvField& field) {
     if (c == '"') {
       if (peek() != '"') break;
       get();
-    } else if (c == '\n') {
+    } else if (c == '\n' || (c == '\r' && peek() != '\n')) {
       ++line_;
     }
     const char byte = static_cast<char>(c);
     append(field, &byte, 1);
   }
-  int next = peek();
-  if (next == '\r') {
-    get();
-    next = peek();
-    if (next == '\n' || next == end_of_input) return;
-    append(field, "\r", 1);
-  } else if (next == ',' || next == '\n' || next == end_of_input) {
+  const int next = peek();
+  if (next == ',' || next == '\n' || next == '\r' || next == end_of_input) {
     return;
   }
   if (record.fault.empty()) {
     record.fault = "a quoted field goes on after its closing quote";
   }
   read_plain(field);
+}
+
+bool CsvReader::skip_line_end() {
+  const int c = peek();
+  if (c != '\n' && c != '\r') return false;
+  get();
+  if (c == '\r' && peek() == '\n') get();
+  ++line_;
+  return true;
 }
 
 bool CsvReader::next(CsvRecord& record) {
@@ -107,20 +106,43 @@ bool CsvReader::next(CsvRecord& record) {
     }
   }
   record.fields.clear();
+  record.field_count = 0;
   record.fault.clear();
-  if (peek() == end_of_input) return false;
+  // Empty lines are records of one empty field, but only where a record
+  // follows them: the input may end with any number of them.
+  if (empty_lines_ == 0) {
+    empty_line_ = line_;
+    while (skip_line_end()) ++empty_lines_;
+    if (peek() == end_of_input) {
+      empty_lines_ = 0;
+      return false;
+    }
+  }
+  if (empty_lines_ > 0) {
+    --empty_lines_;
+    record.line = empty_line_++;
+    record.fields.emplace_back();
+    record.field_count = 1;
+    return true;
+  }
   record.line = line_;
   for (;;) {
-    CsvField& field = record.fields.emplace_back();
+    // Fields past the kept ones are read into one that is dropped.
+    CsvField& field = record.fields.size() < kept_fields_
+                          ? record.fields.emplace_back()
+                          : (dropped_ = CsvField{});
+    ++record.field_count;
     if (peek() == '"') {
       get();
       read_quoted(record, field);
     } else {
       read_plain(field);
     }
-    const int c = get();
-    if (c == ',') continue;
-    if (c == '\n') ++line_;
+    if (peek() == ',') {
+      get();
+      continue;
+    }
+    skip_line_end();
     return true;
   }
 }

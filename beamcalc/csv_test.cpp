@@ -47,7 +47,12 @@ TEST(CsvReader, ReadsRecordsAsTheyAreWritten) {
       {"\"two\nlines\",z\nnext\n",
        {{{"two\nlines", "z"}, 1, ""}, {{"next"}, 3, ""}}},
       {"a\r\n\r\nb\n", {{{"a"}, 1, ""}, {{""}, 2, ""}, {{"b"}, 3, ""}}},
-      {"1\r2,3\r", {{{"1\r2", "3"}, 1, ""}}},
+      {"1\r2,3\r", {{{"1"}, 1, ""}, {{"2", "3"}, 2, ""}}},
+      {"\"a\rb\"\rc\n", {{{"a\rb"}, 1, ""}, {{"c"}, 3, ""}}},
+      {"a\n\n\r\n\n", {{{"a"}, 1, ""}}},
+      {"x\n\n\ny\n\n",
+       {{{"x"}, 1, ""}, {{""}, 2, ""}, {{""}, 3, ""}, {{"y"}, 4, ""}}},
+      {"\n\n", {}},
       {"\"\"\r\n,\n", {{{""}, 1, ""}, {{"", ""}, 2, ""}}},
       {"1,\"2\n", {{{"1", "2\n"}, 1, "the input ends inside a quoted field"}}},
       {"\"1\"2,3\n",
@@ -60,6 +65,21 @@ TEST(CsvReader, ReadsRecordsAsTheyAreWritten) {
   for (const auto& row : rows) {
     EXPECT_EQ(read_all(row.text), row.records) << row.text;
   }
+}
+
+TEST(CsvReader, KeepsTheFirstFieldsOfALongLineAndCountsThemAll) {
+  const std::string line = "1" + std::string(1000000, ',') + "\n2,3\n";
+  std::FILE* in = fmemopen(const_cast<char*>(line.data()), line.size(), "r");
+  CsvReader reader(in, 16);
+  CsvRecord record;
+  ASSERT_TRUE(reader.next(record));
+  EXPECT_EQ(record.field_count, 1000001u);
+  ASSERT_EQ(record.fields.size(), 16u);
+  EXPECT_EQ(record.fields[0].text, "1");
+  ASSERT_TRUE(reader.next(record));
+  EXPECT_EQ(record.field_count, 2u);
+  EXPECT_EQ(record.line, 2u);
+  std::fclose(in);
 }
 
 TEST(CsvReader, KeepsTheStartOfALongFieldOnly) {

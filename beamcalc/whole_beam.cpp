@@ -27,7 +27,7 @@ std::string text_of(double value, double scale = 0.0) {
 }
 
 double largest(const Range& range) {
-  return std::max(std::fabs(range.max.value), std::fabs(range.min.value));
+  return std::fabs(larger_in_size(range).value);
 }
 
 // The size of the beam's slopes, for telling rounding from a slope: the
@@ -77,6 +77,11 @@ Json optional_json(const std::optional<double>& value) {
 }
 
 }  // namespace
+
+const Extreme& larger_in_size(const Range& range) {
+  return std::fabs(range.min.value) > std::fabs(range.max.value) ? range.min
+                                                                 : range.max;
+}
 
 std::optional<DeflectionLimit> parse_limit(std::string_view text) {
   DeflectionLimit limit{std::string(text), false, 0.0};

@@ -24,6 +24,10 @@ struct DeflectionLimit {
 // The limit that `text` writes, or nothing when it writes none.
 std::optional<DeflectionLimit> parse_limit(std::string_view text);
 
+// Of a range's largest and smallest, the one of the larger size (the
+// largest when they are of one size).
+const Extreme& larger_in_size(const Range& range);
+
 struct LimitCheck {
   bool pass;
   std::string verdict;  // "pass" or "fail", with the beam's own figure

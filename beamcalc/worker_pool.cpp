@@ -2,14 +2,24 @@
 
 #include <sched.h>
 
+#include <system_error>
+
 namespace beamcalc {
 
 WorkerPool::WorkerPool(std::size_t size)
     : start_(static_cast<std::ptrdiff_t>(size)),
       done_(static_cast<std::ptrdiff_t>(size)),
       errors_(size) {
-  for (std::size_t k = 1; k < size; ++k) {
-    threads_.emplace_back([this, k] { serve(k); });
+  try {
+    for (std::size_t k = 1; k < size; ++k) {
+      threads_.emplace_back([this, k] { serve(k); });
+    }
+  } catch (const std::system_error&) {
+    // Fewer threads than asked: the barriers stop waiting for the others.
+    for (std::size_t k = threads_.size() + 1; k < size; ++k) {
+      start_.arrive_and_drop();
+      done_.arrive_and_drop();
+    }
   }
 }
 

@@ -13,6 +13,7 @@ namespace beamcalc {
 
 class WorkerPool {
  public:
+  // A pool of `size` (at least 1), or fewer when threads cannot be had.
   explicit WorkerPool(std::size_t size);
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;

@@ -31,7 +31,7 @@ void require(bool condition, const char* what) {
 
 std::vector<CsvRecord> records_of(const std::string& text) {
   std::FILE* in = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
-  CsvReader reader(in);
+  CsvReader reader(in, 1 << 16);  // every field of the table's lines
   std::vector<CsvRecord> records;
   CsvRecord record;
   while (text.size() > 0 && reader.next(record)) records.push_back(record);

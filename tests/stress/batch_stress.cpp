@@ -11,6 +11,8 @@
 //              next is computed;
 //   quote      a quoted field of MB megabytes that the input ends inside:
 //              that last line fails as such;
+//   wide       a line of MB megabytes of commas: it fails for its number
+//              of fields, which it counts;
 //   pipe       a reader that goes away after the first block of the table,
 //              with SIGPIPE at its default (the program ends by it) and
 //              ignored (status 1); nothing on standard error either way;
@@ -286,6 +288,22 @@ int main(int argc, char** argv) {
           "status " + std::to_string(o.status) + ", " +
               std::to_string(o.lines) + " lines out");
     check(o.errors == "girder1: line 3: the input ends inside a quoted field\n",
+          name, o.errors.substr(0, 200));
+    check_memory(o, name);
+  }
+  {
+    const std::string commas(megabyte, ',');
+    Run r{{{header + "1"}, {commas, huge_mb}, {"\n" + good}}};
+    r.watch_from = header.size() + megabyte;
+    r.watch_to = header.size() + megabyte * huge_mb;
+    const Outcome o = run(program, r);
+    const std::string name = "wide (" + std::to_string(huge_mb) + " MB)";
+    check(o.status == 1 && o.lines == 3, name,
+          "status " + std::to_string(o.status) + ", " +
+              std::to_string(o.lines) + " lines out");
+    check(o.errors == "girder1: line 2: the line has " +
+                          std::to_string(megabyte * huge_mb + 1) +
+                          " fields, the header 5\n",
           name, o.errors.substr(0, 200));
     check_memory(o, name);
   }
