@@ -242,46 +242,45 @@ std::vector<double> marked_points(const Beam& beam) {
   return xs;
 }
 
-BeamBuilder::BeamBuilder(std::string_view length_name, float length) {
-  beam_.length = exactly(length);
+BeamBuilder::BeamBuilder(std::string_view length_name, Place length) {
+  beam_.length = length.x();
   beam_.length_name = length_name;
 }
 
-BeamBuilder& BeamBuilder::pin(float x, std::string_view name) {
-  beam_.supports.push_back({exactly(x), SupportKind::pin, std::string(name)});
+BeamBuilder& BeamBuilder::pin(Place x, std::string_view name) {
+  beam_.supports.push_back({x.x(), SupportKind::pin, std::string(name)});
   return *this;
 }
 
-BeamBuilder& BeamBuilder::fixed(float x, std::string_view name) {
-  beam_.supports.push_back({exactly(x), SupportKind::fixed, std::string(name)});
+BeamBuilder& BeamBuilder::fixed(Place x, std::string_view name) {
+  beam_.supports.push_back({x.x(), SupportKind::fixed, std::string(name)});
   return *this;
 }
 
-BeamBuilder& BeamBuilder::guided(float x, std::string_view name) {
-  beam_.supports.push_back(
-      {exactly(x), SupportKind::guided, std::string(name)});
+BeamBuilder& BeamBuilder::guided(Place x, std::string_view name) {
+  beam_.supports.push_back({x.x(), SupportKind::guided, std::string(name)});
   return *this;
 }
 
-BeamBuilder& BeamBuilder::load(float x, float P, std::string_view name) {
-  beam_.point_loads.push_back({exactly(x), exactly(P), std::string(name)});
+BeamBuilder& BeamBuilder::load(Place x, float P, std::string_view name) {
+  beam_.point_loads.push_back({x.x(), exactly(P), std::string(name)});
   return *this;
 }
 
-BeamBuilder& BeamBuilder::moment(float x, float M, std::string_view name) {
-  beam_.moments.push_back({exactly(x), exactly(M), std::string(name)});
+BeamBuilder& BeamBuilder::moment(Place x, float M, std::string_view name) {
+  beam_.moments.push_back({x.x(), exactly(M), std::string(name)});
   return *this;
 }
 
-BeamBuilder& BeamBuilder::uniform(float x1, float x2, float w,
+BeamBuilder& BeamBuilder::uniform(Place x1, Place x2, float w,
                                   std::string_view name) {
   return linear(x1, x2, w, w, name);
 }
 
-BeamBuilder& BeamBuilder::linear(float x1, float x2, float w1, float w2,
+BeamBuilder& BeamBuilder::linear(Place x1, Place x2, float w1, float w2,
                                  std::string_view name) {
   beam_.distributed_loads.push_back(
-      {exactly(x1), exactly(x2), exactly(w1), exactly(w2), std::string(name)});
+      {x1.x(), x2.x(), exactly(w1), exactly(w2), std::string(name)});
   return *this;
 }
 
@@ -291,8 +290,8 @@ BeamBuilder& BeamBuilder::section(float E, float I) {
   return *this;
 }
 
-BeamBuilder& BeamBuilder::point(std::string_view input, float x) {
-  beam_.points.push_back({std::string(input), exactly(x)});
+BeamBuilder& BeamBuilder::point(std::string_view input, Place x) {
+  beam_.points.push_back({std::string(input), x.x()});
   return *this;
 }
 

@@ -88,28 +88,57 @@ struct Beam {
 // The x of the supports and of the loads' points and ends, in order.
 std::vector<double> marked_points(const Beam& beam);
 
+// A place on the beam from the case's single-precision inputs: one of
+// them, or the sum or difference of two, worked out exactly in double. (In
+// float, L + a rounds to a multiple of L's last place, which can shorten
+// an overhang a that is small beside L, or lose it.)
+class Place {
+ public:
+  Place(float x) : x_(static_cast<double>(x)) {}
+  double x() const { return x_; }
+
+  friend Place plus(float a, float b);
+  friend Place minus(float a, float b);
+
+ private:
+  Place() = default;
+  double x_ = 0.0;
+};
+
+inline Place plus(float a, float b) {
+  Place place;
+  place.x_ = static_cast<double>(a) + static_cast<double>(b);
+  return place;
+}
+
+inline Place minus(float a, float b) {
+  Place place;
+  place.x_ = static_cast<double>(a) - static_cast<double>(b);
+  return place;
+}
+
 // A case's beam from its single-precision inputs, written as data:
 //   BeamBuilder("L", in.L).pin(0).pin(in.L).uniform(0, in.L, in.w, "w")
 //       .section(in.E, in.I).point("X", in.X)
 class BeamBuilder {
  public:
-  BeamBuilder(std::string_view length_name, float length);
+  BeamBuilder(std::string_view length_name, Place length);
 
-  BeamBuilder& pin(float x, std::string_view name = "a support");
-  BeamBuilder& fixed(float x, std::string_view name = "a support");
-  BeamBuilder& guided(float x, std::string_view name = "a support");
+  BeamBuilder& pin(Place x, std::string_view name = "a support");
+  BeamBuilder& fixed(Place x, std::string_view name = "a support");
+  BeamBuilder& guided(Place x, std::string_view name = "a support");
   // A force P at x, downward positive.
-  BeamBuilder& load(float x, float P, std::string_view name);
+  BeamBuilder& load(Place x, float P, std::string_view name);
   // A moment M at x, clockwise positive.
-  BeamBuilder& moment(float x, float M, std::string_view name);
+  BeamBuilder& moment(Place x, float M, std::string_view name);
   // w per unit length from x1 to x2, downward positive.
-  BeamBuilder& uniform(float x1, float x2, float w, std::string_view name);
+  BeamBuilder& uniform(Place x1, Place x2, float w, std::string_view name);
   // From w1 at x1 to w2 at x2, varying linearly.
-  BeamBuilder& linear(float x1, float x2, float w1, float w2,
+  BeamBuilder& linear(Place x1, Place x2, float w1, float w2,
                       std::string_view name);
   BeamBuilder& section(float E, float I);
   // The point that input `input` places at x.
-  BeamBuilder& point(std::string_view input, float x);
+  BeamBuilder& point(std::string_view input, Place x);
 
   // A chain of calls ends in this one conversion, which moves the beam out
   // of the builder rather than copying it: a builder gives its beam once.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "beamcalc/whole_beam.h"
+
 namespace {
 
 using beamcalc::Beam;
@@ -288,6 +290,32 @@ TEST(Beam, APositionWithinRoundingOfAnEndIsAtTheEnd) {
   EXPECT_EQ(beyond.error, "X lies off the beam (0 to L)");
 }
 
+TEST(Beam, PlacesSumsOfInputsExactly) {
+  // In float 10 + 1e-7 is 10: the overhang and its load would be lost. Its
+  // w a = 1 kip, at a / 2 past the support, rests on the right support
+  // as w a (1 + a / 2L) and lifts the left one by w a^2 / 2L.
+  const float L = 10.0f, a = 1e-7f, w = 1e7f;
+  ASSERT_EQ(L + a, L);
+  Solution s = solved(beamcalc::BeamBuilder("L + a", beamcalc::plus(L, a))
+                          .pin(0.0f)
+                          .pin(L)
+                          .uniform(L, beamcalc::plus(L, a), w, "w over a"));
+  const double wa = static_cast<double>(w) * static_cast<double>(a);
+  const double over = static_cast<double>(a) / (2.0 * static_cast<double>(L));
+  EXPECT_NEAR(s.reactions()[1].force, wa * (1.0 + over), 1e-12);
+  EXPECT_NEAR(s.reactions()[0].force, -wa * over, 1e-12);
+  // A short load far along keeps its length: 99 + 0.0001 in float is
+  // 99.0000992, and the load would be 0.8% short.
+  Solution part = solved(
+      beamcalc::BeamBuilder("L", 100.0f)
+          .pin(0.0f)
+          .pin(100.0f)
+          .uniform(99.0f, beamcalc::plus(99.0f, 1e-4f), 1e4f, "w over b"));
+  const double total = static_cast<double>(1e4f) * static_cast<double>(1e-4f);
+  EXPECT_NEAR(part.reactions()[0].force + part.reactions()[1].force, total,
+              1e-12);
+}
+
 TEST(Beam, SolvesLongAndShortBeamsAlike) {
   // A uniform load w on a span L: reactions w L / 2, moment w L^2 / 8; fixed
   // at both ends: w L^2 / 12 at the ends.
@@ -407,6 +435,13 @@ TEST(Beam, GivesNoRatioForADeflectionTooSmallForOne) {
                           .I = 56});
   EXPECT_GT(tiny.deflection_range()->max.value, 0.0);
   EXPECT_FALSE(tiny.deflection_ratio().has_value());
+  // The block does not call it a beam that does not deflect.
+  EXPECT_NE(beamcalc::beam_block({tiny, ""})
+                .find("Deflection ratio: none (the deflection is too small "
+                      "for a ratio)"),
+            std::string::npos);
+  EXPECT_EQ(check_limit(tiny, *beamcalc::parse_limit("L/360")).verdict,
+            "pass (the deflection is too small for a ratio)");
 }
 
 }  // namespace

@@ -166,10 +166,11 @@ Arguments parse_arguments(int argc, char** argv) {
       case ':':
         throw UsageError{"option '" + given + "' needs a value"};
       default:
-        if (optopt >= format) {
-          throw UsageError{"option '--" +
-                           std::string(options[optopt - format].name) +
-                           "' takes no value"};
+        for (const struct option& known : options) {
+          if (optopt >= format && known.val == optopt) {
+            throw UsageError{"option '--" + std::string(known.name) +
+                             "' takes no value"};
+          }
         }
         // A short option is told by its letter: in "-xy" the word that
         // holds it may not be the last one read.
@@ -688,8 +689,27 @@ int respond(const CaseDefinition& definition, const Arguments& arguments,
   return write_text(definition, asker, arguments, out);
 }
 
-// Writes "girderN: message" as one line: a control character that an
-// argument brought into the message is shown as \t, \n, \r or \xHH.
+int run(const CaseDefinition& definition, int argc, char** argv, std::FILE* in,
+        std::FILE* out, std::FILE* errors) {
+  const int status =
+      respond(definition, parse_arguments(argc, argv), in, out, errors);
+  // Whatever was written must have reached its place, or the run failed.
+  if (std::fflush(out) != 0 || std::ferror(out)) throw OutputFailed{errno};
+  return status;
+}
+
+}  // namespace
+
+std::string version_text(std::string_view program) {
+  return std::string(program) +
+         " (beamcalc) " BEAMCALC_VERSION
+         "\n"
+         "Copyright (C) 2026 The beamcalc project.\n"
+         "License MIT: the terms are in the LICENSE file of the sources.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
 void complain(std::FILE* errors, const std::string& program,
               std::string_view message) {
   std::string line = program + ": ";
@@ -711,27 +731,6 @@ void complain(std::FILE* errors, const std::string& program,
   }
   line += '\n';
   std::fputs(line.c_str(), errors);
-}
-
-int run(const CaseDefinition& definition, int argc, char** argv, std::FILE* in,
-        std::FILE* out, std::FILE* errors) {
-  const int status =
-      respond(definition, parse_arguments(argc, argv), in, out, errors);
-  // Whatever was written must have reached its place, or the run failed.
-  if (std::fflush(out) != 0 || std::ferror(out)) throw OutputFailed{errno};
-  return status;
-}
-
-}  // namespace
-
-std::string version_text(std::string_view program) {
-  return std::string(program) +
-         " (beamcalc) " BEAMCALC_VERSION
-         "\n"
-         "Copyright (C) 2026 The beamcalc project.\n"
-         "License MIT: the terms are in the LICENSE file of the sources.\n"
-         "This is free software: you are free to change and redistribute it.\n"
-         "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 std::string joined_names(const std::vector<Question>& inputs) {

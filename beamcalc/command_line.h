@@ -34,6 +34,12 @@ int run_command_line(const CaseDefinition& definition, int argc, char** argv,
 // What --version prints for `program`: its name, the version, the licence.
 std::string version_text(std::string_view program);
 
+// Writes "PROGRAM: message" to `errors` as one line: a control character
+// that an argument brought into the message is shown as \t, \n, \r or
+// \xHH.
+void complain(std::FILE* errors, const std::string& program,
+              std::string_view message);
+
 // The program's name, "girderN".
 std::string program_name(const CaseDefinition& definition);
 

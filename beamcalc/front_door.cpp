@@ -404,10 +404,10 @@ int run_front_door(Cases cases, int argc, char** argv, std::FILE* out,
     }
     return 0;
   } catch (const UsageError& error) {
-    std::fprintf(errors, "%s: %s\n", program, error.message.c_str());
+    complain(errors, program, error.message);
     return 2;
   } catch (const Failure& failure) {
-    std::fprintf(errors, "%s: %s\n", program, failure.message.c_str());
+    complain(errors, program, failure.message);
   } catch (const OutputFailed& failure) {
     if (failure.error != EPIPE) {
       std::fprintf(errors, "%s: cannot write the output: %s\n", program,

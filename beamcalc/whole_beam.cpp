@@ -76,6 +76,13 @@ Json optional_json(const std::optional<double>& value) {
   return json_number(*value);
 }
 
+// Why a beam with deflections has no deflection ratio.
+std::string no_ratio(const Solution& s) {
+  return largest(*s.deflection_range()) == 0.0
+             ? "the beam does not deflect"
+             : "the deflection is too small for a ratio";
+}
+
 }  // namespace
 
 const Extreme& larger_in_size(const Range& range) {
@@ -106,14 +113,18 @@ std::optional<DeflectionLimit> parse_limit(std::string_view text) {
 LimitCheck check_limit(const Solution& solution, const DeflectionLimit& limit) {
   const std::optional<DeflectionRatio>& ratio = solution.deflection_ratio();
   if (limit.is_ratio) {
-    // A beam that does not deflect meets every ratio.
-    if (!ratio) return {true, "pass (no deflection)"};
+    // A beam that does not deflect, or too little for a ratio, meets every
+    // ratio.
+    if (!ratio) return {true, "pass (" + no_ratio(solution) + ")"};
     const bool pass = ratio->ratio >= limit.value;
     // Rounded down to a tenth, so that the figure tells itself from a limit
-    // such as L/359.5.
-    return {pass, std::string(pass ? "pass" : "fail") + " (L/" +
-                      text_of(std::floor(ratio->ratio * 10.0) / 10.0) +
-                      " over " + text_of(ratio->length) + " ft)"};
+    // such as L/359.5 (a ratio too large for its tenths has none).
+    const double tenths = std::floor(ratio->ratio * 10.0) / 10.0;
+    return {
+        pass,
+        std::string(pass ? "pass" : "fail") + " (L/" +
+            text_of(std::isfinite(tenths) ? tenths : std::floor(ratio->ratio)) +
+            " over " + text_of(ratio->length) + " ft)"};
   }
   const double deflection = largest(*solution.deflection_range());
   const bool pass = deflection <= limit.value;
@@ -178,7 +189,7 @@ std::string beam_block(const Solved& solved) {
               " (over " + text_of(ratio->length) + " ft, largest at " +
               text_of(ratio->x) + " ft)\n";
     } else {
-      text += "       Deflection ratio: none (the beam does not deflect)\n";
+      text += "       Deflection ratio: none (" + no_ratio(s) + ")\n";
     }
   }
   text +=

@@ -105,7 +105,7 @@ Beam beam(const Inputs& in) {
       .pin(0.0f, "the left support")
       .pin(in.L, "the right support")
       .load(in.a, in.P, "P(L) at a")
-      .load(in.L - in.b, in.P, "P(R) at L - b")
+      .load(minus(in.L, in.b), in.P, "P(R) at L - b")
       .point("X", in.X);
 }
 

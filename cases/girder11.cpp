@@ -106,7 +106,7 @@ Beam beam(const Inputs& in) {
       .pin(0.0f, "the left support")
       .pin(in.L, "the right support")
       .load(in.a, in.P1, "P1 at a")
-      .load(in.L - in.b, in.P2, "P2 at L - b")
+      .load(minus(in.L, in.b), in.P2, "P2 at L - b")
       .point("X", in.X);
 }
 

@@ -132,13 +132,13 @@ void report(Reporter& out, const Results& r) {
 
 // Pins at 0 and L, the overhang a beyond, and the load over the whole length.
 Beam beam(const Inputs& in) {
-  return BeamBuilder("L + a", in.L + in.a)
+  return BeamBuilder("L + a", plus(in.L, in.a))
       .pin(0.0f, "the left support")
       .pin(in.L, "the right support")
-      .uniform(0.0f, in.L + in.a, in.w, "w over L + a")
+      .uniform(0.0f, plus(in.L, in.a), in.w, "w over L + a")
       .section(in.E, in.I)
       .point("X", in.X)
-      .point("X1", in.L + in.X1);
+      .point("X1", plus(in.L, in.X1));
 }
 
 }  // namespace

@@ -131,13 +131,13 @@ void report(Reporter& out, const Results& r) {
 
 // Pins at 0 and L, the overhang a beyond, and the load on the overhang only.
 Beam beam(const Inputs& in) {
-  return BeamBuilder("L + a", in.L + in.a)
+  return BeamBuilder("L + a", plus(in.L, in.a))
       .pin(0.0f, "the left support")
       .pin(in.L, "the right support")
-      .uniform(in.L, in.L + in.a, in.w, "w over a")
+      .uniform(in.L, plus(in.L, in.a), in.w, "w over a")
       .section(in.E, in.I)
       .point("X", in.X)
-      .point("X1", in.L + in.X1);
+      .point("X1", plus(in.L, in.X1));
 }
 
 }  // namespace

@@ -117,13 +117,13 @@ void report(Reporter& out, const Results& r) {
 
 // A pin at each support and the load at the overhang's free end.
 Beam beam(const Inputs& in) {
-  return BeamBuilder("L + a", in.L + in.a)
+  return BeamBuilder("L + a", plus(in.L, in.a))
       .pin(0.0f, "the left support")
       .pin(in.L, "the right support")
-      .load(in.L + in.a, in.P, "P at L + a")
+      .load(plus(in.L, in.a), in.P, "P at L + a")
       .section(in.E, in.I)
       .point("X", in.X)
-      .point("X1", in.L + in.X1);
+      .point("X1", plus(in.L, in.X1));
 }
 
 }  // namespace

@@ -103,13 +103,13 @@ void report(Reporter& out, const Results& r) {
 
 // A pin at each support, the load between them and a bare overhang.
 Beam beam(const Inputs& in) {
-  return BeamBuilder("L + a", in.L + in.a)
+  return BeamBuilder("L + a", plus(in.L, in.a))
       .pin(0.0f, "the left support")
       .pin(in.L, "the right support")
       .uniform(0.0f, in.L, in.w, "w over L")
       .section(in.E, in.I)
       .point("X", in.X)
-      .point("X1", in.L + in.X1);
+      .point("X1", plus(in.L, in.X1));
 }
 
 }  // namespace

@@ -137,13 +137,13 @@ void report(Reporter& out, const Results& r) {
 
 // A pin at each support and the load at a; the bare overhang reaches X1.
 Beam beam(const Inputs& in) {
-  return BeamBuilder("L + X1", in.L + in.X1)
+  return BeamBuilder("L + X1", plus(in.L, in.X1))
       .pin(0.0f, "the left support")
       .pin(in.L, "the right support")
       .load(in.a, in.P, "P at a")
       .section(in.E, in.I)
       .point("X", in.X)
-      .point("X1", in.L + in.X1);
+      .point("X1", plus(in.L, in.X1));
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ Beam beam(const Inputs& in) {
   return BeamBuilder("L", in.L)
       .pin(0.0f, "the left support")
       .pin(in.L, "the right support")
-      .uniform(in.a, in.a + in.b, in.w, "w over b")
+      .uniform(in.a, plus(in.a, in.b), in.w, "w over b")
       .point("X", in.X);
 }
 

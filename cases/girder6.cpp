@@ -138,7 +138,7 @@ Beam beam(const Inputs& in) {
       .pin(0.0f, "the left support")
       .pin(in.L, "the right support")
       .uniform(0.0f, in.a, in.w1, "w1 over a")
-      .uniform(in.a + in.b, in.L, in.w2, "w2 over c")
+      .uniform(plus(in.a, in.b), in.L, in.w2, "w2 over c")
       .point("X", in.X);
 }
 

@@ -99,7 +99,7 @@ Beam beam(const Inputs& in) {
       .pin(0.0f, "the left support")
       .pin(in.L, "the right support")
       .load(in.a, in.P, "P at a")
-      .load(in.L - in.a, in.P, "P at L - a")
+      .load(minus(in.L, in.a), in.P, "P at L - a")
       .section(in.E, in.I)
       .point("X", in.X);
 }
