@@ -321,10 +321,53 @@ std::string case_loading(const CaseDefinition& definition) {
   return loading;
 }
 
+namespace {
+
+// Other names engineers give a group of beams, which a search finds though
+// the list does not show them.
+std::string_view group_also(CaseGroup group) {
+  switch (group) {
+    case CaseGroup::simple:
+      return "simply supported";
+    case CaseGroup::fixed_supported:
+      return "propped cantilever";
+    case CaseGroup::fixed_both:
+      return "built in";
+    case CaseGroup::cantilever:
+      return "fixed free";
+    case CaseGroup::continuous:
+      return "2";
+    default:
+      return "";
+  }
+}
+
+// Other words for words of the titles, which a search finds too.
+struct Also {
+  std::string_view word;
+  std::string_view also;
+};
+constexpr Also title_also[] = {
+    {"concentrated", "point"},
+    {"center", "centre midspan"},
+    {"distributed", "udl"},
+};
+
+}  // namespace
+
 std::vector<std::string> description_words(const CaseDefinition& definition) {
   std::vector<std::string> words = words_of(group_heading(definition.group));
+  for (std::string& word : words_of(group_also(definition.group))) {
+    words.push_back(std::move(word));
+  }
   for (const std::string_view line : title_lines(definition)) {
     for (std::string& word : words_of(closed_up(line))) {
+      for (const Also& entry : title_also) {
+        if (word != entry.word) continue;
+        for (std::string& also : words_of(entry.also)) {
+          words.push_back(std::move(also));
+        }
+      }
       words.push_back(std::move(word));
     }
   }

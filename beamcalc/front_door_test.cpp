@@ -35,14 +35,24 @@ std::vector<std::string> girders(std::initializer_list<int> numbers) {
   return names;
 }
 
-// The expected cases are read off the titles and the group headings.
+// The expected cases are read off the titles and the group headings, with
+// the other names a search knows: "propped cantilever", "simply
+// supported", "built in", "fixed free" for a cantilever, "2" spans, a
+// concentrated load as a "point" load, "centre" and "midspan" for center
+// and "udl" for a distributed load.
 TEST(FrontDoor, FindsTheCasesWhoseDescriptionHoldsEveryWord) {
   const struct {
     std::vector<std::string> query;
     std::vector<std::string> expected;
   } rows[] = {
-      {{"cantilever", "point"}, girders({21})},
-      {{"CANTILEVER"}, girders({18, 19, 21, 22})},
+      {{"cantilever", "point"}, girders({13, 14, 21, 22})},
+      {{"CANTILEVER"}, girders({12, 13, 14, 18, 19, 21, 22})},
+      {{"propped", "cantilever"}, girders({12, 13, 14})},
+      {{"simply", "supported", "udl"}, girders({1, 4, 5, 6, 32})},
+      // girder23 is fixed, "free to deflect", with a concentrated load.
+      {{"fixed", "free", "point"}, girders({21, 22, 23})},
+      {{"built", "in", "midspan"}, girders({16})},
+      {{"2", "span"}, girders({29, 30, 31})},
       {{"simple", "beam", "concentrated", "center"}, girders({7, 33})},
       // "uniform" begins "Uniformly" too, as in "Increasing Uniformly".
       {{"uniform", "simple"}, girders({1, 2, 3, 4, 5, 6, 32})},
@@ -55,7 +65,7 @@ TEST(FrontDoor, FindsTheCasesWhoseDescriptionHoldsEveryWord) {
       {{"guided"}, girders({20, 23})},
       {{"fixed", "both"}, girders({15, 16, 17})},
       // The words need not stand together: "fixed at one end, free to...".
-      {{"free", "end"}, girders({20, 22, 23})},
+      {{"free", "end"}, girders({18, 20, 22, 23})},
       {{"deflect"}, girders({20, 23})},
       {{"deflected"}, girders({23})},
       {{"concentrated", "any", "point"}, girders({8, 14, 17, 21, 28, 31})},
@@ -77,9 +87,11 @@ TEST(FrontDoor, FindsTheCasesWhoseDescriptionHoldsEveryWord) {
 TEST(FrontDoor, ReadsALetterSpacedTitleAsWords) {
   const std::vector<std::string> words =
       beamcalc::description_words(beamcalc::cases::girder8);
-  const std::vector<std::string> expected = {"simple", "beams",        "simple",
-                                             "beam",   "concentrated", "load",
-                                             "at",     "any",          "point"};
+  // The group's heading and other names, then the title's words, a
+  // concentrated load also a point load.
+  const std::vector<std::string> expected = {
+      "simple", "beams",        "simply", "supported", "simple", "beam",
+      "point",  "concentrated", "load",   "at",        "any",    "point"};
   EXPECT_EQ(words, expected);
 }
 
@@ -186,7 +198,7 @@ TEST(FrontDoor, ListsAloneOrWithListAndFindsWithTheSameLines) {
   EXPECT_TRUE(alone.out.starts_with(beamcalc::case_list(all, all)));
   EXPECT_EQ(run({"--list"}).out, alone.out);
   EXPECT_EQ(run({"--li"}).out, alone.out);
-  const Outcome found = run({"find", "Cantilever", "POINT"});
+  const Outcome found = run({"find", "Fixed", "FREE", "Any"});
   EXPECT_EQ(found.status, 0);
   EXPECT_EQ(found.errors, "");
   EXPECT_EQ(found.out, "Cantilevers\n" +
@@ -254,7 +266,7 @@ TEST(FrontDoor, ReportsWhatIsValidForAnUnknownCaseWordOrOption) {
   EXPECT_EQ(unknown.out, "");
   EXPECT_TRUE(unknown.errors.starts_with(
       "girder: no case is described by a word that begins 'cantilevr' or "
-      "'xyz'; the words are: and any at beam beams "))
+      "'xyz'; the words are: 2 and any at beam beams "))
       << unknown.errors;
   EXPECT_NE(unknown.errors.find(" cantilever cantilevers "), std::string::npos);
   EXPECT_EQ(std::count(unknown.errors.begin(), unknown.errors.end(), '\n'), 1);
