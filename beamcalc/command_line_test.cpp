@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "beamcalc/run_case.h"
+#include "tests/captured.h"
 
 namespace {
 
@@ -79,34 +80,18 @@ constexpr CaseDefinition fake = {
     .example = "n=4 m=2",
 };
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string errors;
-};
+using Outcome = Captured;
 
 Outcome run(std::vector<std::string> words, std::FILE* out = nullptr) {
   words.insert(words.begin(), "girder40");
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
-  char* out_buffer = nullptr;
-  std::size_t out_size = 0;
-  char* error_buffer = nullptr;
-  std::size_t error_size = 0;
-  std::FILE* memory_out = open_memstream(&out_buffer, &out_size);
-  std::FILE* errors = open_memstream(&error_buffer, &error_size);
-  Outcome result;
-  result.status = beamcalc::run_command_line(
-      fake, static_cast<int>(words.size()), argv.data(), stdin,
-      out ? out : memory_out, errors);
-  std::fclose(memory_out);
-  std::fclose(errors);
-  result.out.assign(out_buffer, out_size);
-  result.errors.assign(error_buffer, error_size);
-  std::free(out_buffer);
-  std::free(error_buffer);
-  return result;
+  return capture([&](std::FILE* memory_out, std::FILE* errors) {
+    return beamcalc::run_command_line(fake, static_cast<int>(words.size()),
+                                      argv.data(), stdin,
+                                      out ? out : memory_out, errors);
+  });
 }
 
 TEST(CommandLine, PrintsTheResultLinesWithoutPausesOrDialogue) {

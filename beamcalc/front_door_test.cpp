@@ -14,6 +14,7 @@
 
 #include "beamcalc/cases.h"
 #include "beamcalc/command_line.h"
+#include "tests/captured.h"
 
 namespace {
 
@@ -163,33 +164,17 @@ TEST(FrontDoor, ListsTheCasesInTheManualsGroupsAndColumns) {
             std::string::npos);
 }
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string errors;
-};
+using Outcome = Captured;
 
 Outcome run(std::vector<std::string> words) {
   words.insert(words.begin(), "girder");
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
-  char* out_buffer = nullptr;
-  std::size_t out_size = 0;
-  char* error_buffer = nullptr;
-  std::size_t error_size = 0;
-  std::FILE* out = open_memstream(&out_buffer, &out_size);
-  std::FILE* errors = open_memstream(&error_buffer, &error_size);
-  Outcome result;
-  result.status = beamcalc::run_front_door(all, static_cast<int>(words.size()),
-                                           argv.data(), out, errors);
-  std::fclose(out);
-  std::fclose(errors);
-  result.out.assign(out_buffer, out_size);
-  result.errors.assign(error_buffer, error_size);
-  std::free(out_buffer);
-  std::free(error_buffer);
-  return result;
+  return capture([&](std::FILE* out, std::FILE* errors) {
+    return beamcalc::run_front_door(all, static_cast<int>(words.size()),
+                                    argv.data(), out, errors);
+  });
 }
 
 TEST(FrontDoor, ListsAloneOrWithListAndFindsWithTheSameLines) {

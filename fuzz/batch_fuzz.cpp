@@ -16,6 +16,7 @@
 #include "beamcalc/cases.h"
 #include "beamcalc/command_line.h"
 #include "beamcalc/csv.h"
+#include "tests/captured.h"
 
 namespace {
 
@@ -51,26 +52,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
 
   std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
   if (in == nullptr) in = std::fopen("/dev/null", "r");  // fmemopen of 0 bytes
-  char* out_buffer = nullptr;
-  std::size_t out_size = 0;
-  char* error_buffer = nullptr;
-  std::size_t error_size = 0;
-  std::FILE* out = open_memstream(&out_buffer, &out_size);
-  std::FILE* errors = open_memstream(&error_buffer, &error_size);
-  int status = -1;
-  try {
-    status = beamcalc::run_batch(definition, {}, workers, in, "the input", out,
+  const Captured run = capture([&](std::FILE* out, std::FILE* errors) {
+    try {
+      return beamcalc::run_batch(definition, {}, workers, in, "the input", out,
                                  errors);
-  } catch (const beamcalc::UsageError&) {
-    status = 2;
-  }
+    } catch (const beamcalc::UsageError&) {
+      return 2;
+    }
+  });
   std::fclose(in);
-  std::fclose(out);
-  std::fclose(errors);
-  const std::string table(out_buffer, out_size);
-  const std::string messages(error_buffer, error_size);
-  std::free(out_buffer);
-  std::free(error_buffer);
+  const int status = run.status;
+  const std::string& table = run.out;
+  const std::string& messages = run.errors;
 
   if (status == 2) {
     require(table.empty() && messages.empty(), "a refused batch wrote");

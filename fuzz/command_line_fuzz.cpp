@@ -33,6 +33,7 @@
 #include "beamcalc/cases.h"
 #include "beamcalc/command_line.h"
 #include "fuzz/prints_non_finite.h"
+#include "tests/captured.h"
 
 namespace {
 
@@ -76,18 +77,6 @@ std::vector<std::string> clear_scratch() {
   return left;
 }
 
-struct Memory {
-  char* data = nullptr;
-  std::size_t size = 0;
-  std::FILE* file = open_memstream(&data, &size);
-  std::string text() {
-    std::fclose(file);
-    std::string copy(data, size);
-    std::free(data);
-    return copy;
-  }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
@@ -126,13 +115,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   if (mkdtemp(scratch.data()) == nullptr || chdir(scratch.c_str()) != 0) {
     fail("cannot make and enter a scratch directory", scratch);
   }
-  Memory out, errors;
-  if (out.file == nullptr || errors.file == nullptr) fail("open_memstream");
-  const int status =
-      beamcalc::run_command_line(definition, static_cast<int>(argv.size() - 1),
-                                 argv.data(), in, out.file, errors.file);
-  const std::string output = out.text();
-  const std::string message = errors.text();
+  const Captured run = capture([&](std::FILE* out, std::FILE* errors) {
+    return beamcalc::run_command_line(definition,
+                                      static_cast<int>(argv.size() - 1),
+                                      argv.data(), in, out, errors);
+  });
+  const int status = run.status;
+  const std::string& output = run.out;
+  const std::string& message = run.errors;
   const std::vector<std::string> left = clear_scratch();
   if (fchdir(home) != 0 || rmdir(scratch.c_str()) != 0) {
     fail("cannot leave and remove the scratch directory", scratch);
