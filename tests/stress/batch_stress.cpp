@@ -36,6 +36,8 @@
 #include <utility>
 #include <vector>
 
+#include "process.h"
+
 namespace {
 
 constexpr std::size_t megabyte = 1 << 20;
@@ -66,25 +68,6 @@ struct Outcome {
   long peak_from_kb = 0;
   long peak_to_kb = 0;
 };
-
-long peak_memory_kb(pid_t process) {
-  const std::string path = "/proc/" + std::to_string(process) + "/status";
-  std::FILE* status = std::fopen(path.c_str(), "r");
-  if (status == nullptr) return -1;
-  long kb = -1;
-  char line[256];
-  while (std::fgets(line, sizeof line, status) != nullptr) {
-    if (std::strncmp(line, "VmHWM:", 6) == 0) {
-      kb = std::strtol(line + 6, nullptr, 10);
-    }
-  }
-  std::fclose(status);
-  return kb;
-}
-
-void set_nonblocking(int fd) {
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-}
 
 Outcome run(const std::string& program, const Run& given) {
   int in[2], out[2], err[2];

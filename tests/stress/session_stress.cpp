@@ -52,6 +52,8 @@
 #include <string_view>
 #include <vector>
 
+#include "process.h"
+
 namespace {
 
 constexpr std::string_view restart_prompt = "                   Press S or Q ";
@@ -501,26 +503,6 @@ class TextCheck {
   int pending_ = 0;
   std::string fault_;
 };
-
-// The peak resident memory of a running process since its exec, in KB, or
-// -1 when it cannot be read.
-long peak_memory_kb(pid_t process) {
-  std::string path = "/proc/" + std::to_string(process) + "/status";
-  std::FILE* status = std::fopen(path.c_str(), "r");
-  if (status == nullptr) return -1;
-  long kb = -1;
-  char line[256];
-  while (std::fgets(line, sizeof line, status) != nullptr) {
-    if (std::strncmp(line, "VmHWM:", 6) == 0)
-      kb = std::strtol(line + 6, nullptr, 10);
-  }
-  std::fclose(status);
-  return kb;
-}
-
-void set_nonblocking(int fd) {
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-}
 
 Outcome run(const std::string& program, const Session& session,
             const RunOptions& options) {
