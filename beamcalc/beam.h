@@ -25,6 +25,9 @@
 
 namespace beamcalc {
 
+// Which side of a point a value is taken on, where it jumps there.
+enum class Side { none, left, right };
+
 enum class SupportKind {
   pin,     // no deflection: a pin or a roller
   fixed,   // no deflection, no rotation

@@ -513,15 +513,20 @@ int write_along(const CaseDefinition& definition, Asker& asker,
   const int steps = *arguments.along;
   switch (arguments.format) {
     case Format::text:
-      write(out, along_text(*solved.solution, steps));
+      write_along_text(*solved.solution, steps, out);
       break;
     case Format::csv:
-      write(out, along_csv(*solved.solution, steps));
+      write_along_csv(*solved.solution, steps, out);
       break;
     case Format::json: {
-      Json document = document_head(definition, inputs, values);
-      document["along"] = along_json(*solved.solution, steps);
-      write(out, json_text(document) + "\n");
+      // The head as one document, then the rows as they are made: the
+      // table is never held whole.
+      std::string head = json_text(document_head(definition, inputs, values));
+      head.pop_back();  // its closing brace, after a line end
+      head.pop_back();
+      write(out, head + ",\n  \"along\": [");
+      write_along_json(*solved.solution, steps, 2, out);
+      write(out, "\n  ]\n}\n");
       break;
     }
   }

@@ -161,7 +161,8 @@ TEST(CommandLine, WritesCsvWithQuotedFields) {
 
 TEST(CommandLine, TabulatesTheBeamInsteadOfTheResults) {
   // 3 kips at 3.5 ft on 10 ft: reactions 3 * 6.5 / 10 = 1.95 and 1.05 kips;
-  // the moment peaks under the load at 1.95 * 3.5 = 6.825 ft-kips.
+  // the moment peaks under the load at 1.95 * 3.5 = 6.825 ft-kips, where
+  // the shear jumps from 1.95 to -1.05: both sides have a row, left first.
   Outcome text = run({"--along=2", "n=3.5", "m=3"});
   EXPECT_EQ(text.status, 0);
   EXPECT_EQ(text.out,
@@ -169,24 +170,35 @@ TEST(CommandLine, TabulatesTheBeamInsteadOfTheResults) {
             "deflection in\n"
             "              0           1.95              0              -   "
             "           -\n"
-            "            3.5          -1.05          6.825              -   "
+            "       3.5 left           1.95          6.825              -   "
+            "           -\n"
+            "      3.5 right          -1.05          6.825              -   "
             "           -\n"
             "              5          -1.05           5.25              -   "
             "           -\n"
             "             10          -1.05              0              -   "
             "           -\n");
   Outcome csv = run({"--along=1", "--format=csv", "n=3.5", "m=3"});
-  EXPECT_TRUE(csv.out.starts_with("x,shear,moment,slope,deflection\n0,1.9"));
-  EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 4);
-  EXPECT_NE(csv.out.find("\n3.5,-1.0"), std::string::npos);
+  EXPECT_TRUE(
+      csv.out.starts_with("x,shear,moment,slope,deflection,side\n0,1.9"));
+  EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 5);
+  EXPECT_NE(csv.out.find("\n3.5,1.9"), std::string::npos);
+  EXPECT_NE(csv.out.find(",left\n3.5,-1.0"), std::string::npos);
+  EXPECT_NE(csv.out.find(",right\n10,"), std::string::npos);
   Outcome json = run({"--along=1", "--format=json", "n=3.5", "m=3"});
-  nlohmann::ordered_json row =
-      nlohmann::ordered_json::parse(json.out)["along"][1];
-  EXPECT_EQ(row["x"], 3.5);
-  EXPECT_NEAR(row["shear"].get<double>(), -1.05, 1e-12);
-  EXPECT_NEAR(row["moment"].get<double>(), 6.825, 1e-12);
-  EXPECT_TRUE(row["slope"].is_null());
-  EXPECT_TRUE(row["deflection"].is_null());
+  const nlohmann::ordered_json along =
+      nlohmann::ordered_json::parse(json.out)["along"];
+  ASSERT_EQ(along.size(), 4u);
+  EXPECT_TRUE(along[0]["side"].is_null());
+  for (std::size_t i : {1u, 2u}) {
+    const nlohmann::ordered_json& row = along[i];
+    EXPECT_EQ(row["x"], 3.5);
+    EXPECT_EQ(row["side"], i == 1 ? "left" : "right");
+    EXPECT_NEAR(row["shear"].get<double>(), i == 1 ? 1.95 : -1.05, 1e-12);
+    EXPECT_NEAR(row["moment"].get<double>(), 6.825, 1e-12);
+    EXPECT_TRUE(row["slope"].is_null());
+    EXPECT_TRUE(row["deflection"].is_null());
+  }
 }
 
 TEST(CommandLine, ABeamWithNoSolutionKeepsTheResultsAndSaysWhy) {

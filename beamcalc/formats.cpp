@@ -131,9 +131,11 @@ void append_json(std::string& text, const Json& value, int depth) {
 
 }  // namespace
 
-std::string json_text(const Json& document) {
+std::string json_text(const Json& document) { return json_text(document, 0); }
+
+std::string json_text(const Json& value, int depth) {
   std::string text;
-  append_json(text, document, 0);
+  append_json(text, value, depth);
   return text;
 }
 

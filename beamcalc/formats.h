@@ -30,6 +30,9 @@ Json json_number(double value);
 // library's own number writer sometimes gives more digits than that:
 // 2.2545777999999998e+20 for the double nearest 2.2545778e+20).
 std::string json_text(const Json& document);
+// The value as it is written nested `depth` levels deep in a document: its
+// inner lines indented as there, its first line not.
+std::string json_text(const Json& value, int depth);
 
 // A CSV field as RFC 4180 writes it: quoted, with its quotes doubled, when
 // it holds a comma, a quote or a line end.

@@ -259,73 +259,131 @@ Json beam_json(const Solution& s) {
   return json;
 }
 
-std::vector<double> along_points(const Solution& s, int steps) {
+void along_rows(const Solution& s, int steps,
+                const std::function<void(const AlongRow&)>& row) {
   const double length = s.beam().length;
-  std::vector<double> xs = s.breaks();
-  for (int i = 0; i <= steps; ++i) xs.push_back(length * i / steps);
-  std::sort(xs.begin(), xs.end());
-  // An even point within rounding of a support or load point is that point.
-  std::vector<double> points;
-  for (double x : xs) {
-    if (!points.empty() && x - points.back() <= length * 1e-12) continue;
-    points.push_back(x);
-  }
-  for (double& x : points) {
-    for (double b : s.breaks()) {
-      if (std::fabs(x - b) <= length * 1e-12) x = b;
+  const double near = length * 1e-12;  // an even point this near a break is it
+  const double shear_scale = largest(s.shear_range());
+  const double moment_scale = largest(s.moment_range());
+  const std::vector<double>& breaks = s.breaks();
+  double last = -1.0;  // the x of the last row
+  const auto emit = [&](double x, bool is_break) {
+    if (last >= 0.0 && x - last <= near) return;
+    last = x;
+    const Section right = s.at(x);
+    if (is_break) {
+      const Section left = s.left_of(x);
+      if (std::fabs(left.shear - right.shear) > shear_scale * 1e-9 ||
+          std::fabs(left.moment - right.moment) > moment_scale * 1e-9) {
+        row({x, Side::left, left});
+        row({x, Side::right, right});
+        return;
+      }
     }
+    row({x, Side::none, right});
+  };
+  // The even points and the breaks, both in order, merged.
+  std::size_t next = 0;
+  for (int i = 0; i <= steps; ++i) {
+    const double even = i == steps ? length : length * i / steps;
+    bool taken = false;
+    while (next < breaks.size() && breaks[next] <= even + near) {
+      taken = taken || std::fabs(breaks[next] - even) <= near;
+      emit(breaks[next++], true);
+    }
+    if (!taken) emit(even, false);
   }
-  return points;
+  while (next < breaks.size()) emit(breaks[next++], true);
 }
 
-std::string along_text(const Solution& s, int steps) {
+namespace {
+
+const char* side_name(Side side) {
+  switch (side) {
+    case Side::left:
+      return "left";
+    case Side::right:
+      return "right";
+    case Side::none:
+      break;
+  }
+  return "";
+}
+
+}  // namespace
+
+void write_along_text(const Solution& s, int steps, std::FILE* out) {
   const auto column = [](std::string text) {
     if (text.size() < 15) text.insert(0, 15 - text.size(), ' ');
     return text;
   };
-  std::string text = column("x ft") + column("shear kips") +
-                     column("moment ft-kips") + column("slope rad") +
-                     column("deflection in") + "\n";
+  write_bytes(out, column("x ft") + column("shear kips") +
+                       column("moment ft-kips") + column("slope rad") +
+                       column("deflection in") + "\n");
   const double shear_scale = largest(s.shear_range());
   const double moment_scale = largest(s.moment_range());
   const double deflection_scale =
       s.has_deflections() ? largest(*s.deflection_range()) : 0.0;
   const double slopes = slope_scale(s);
-  for (double x : along_points(s, steps)) {
-    const Section at = s.at(x);
-    text += column(text_of(x)) + column(text_of(at.shear, shear_scale)) +
+  std::string text;
+  along_rows(s, steps, [&](const AlongRow& r) {
+    const Section& at = r.values;
+    std::string x = text_of(r.x);
+    if (r.side != Side::none) x += std::string(" ") + side_name(r.side);
+    text += column(x) + column(text_of(at.shear, shear_scale)) +
             column(text_of(at.moment, moment_scale)) +
             column(at.slope ? text_of(*at.slope, slopes) : "-") +
             column(at.deflection ? text_of(*at.deflection, deflection_scale)
                                  : "-") +
             "\n";
-  }
-  return text;
+    if (text.size() >= 1 << 14) {
+      write_bytes(out, text);
+      text.clear();
+    }
+  });
+  write_bytes(out, text);
 }
 
-std::string along_csv(const Solution& s, int steps) {
-  std::string text = "x,shear,moment,slope,deflection\n";
-  for (double x : along_points(s, steps)) {
-    const Section at = s.at(x);
-    text += shortest_decimal(x) + "," + shortest_decimal(at.shear) + "," +
+void write_along_csv(const Solution& s, int steps, std::FILE* out) {
+  write_bytes(out, "x,shear,moment,slope,deflection,side\n");
+  std::string text;
+  along_rows(s, steps, [&](const AlongRow& r) {
+    const Section& at = r.values;
+    text += shortest_decimal(r.x) + "," + shortest_decimal(at.shear) + "," +
             shortest_decimal(at.moment) + "," +
             (at.slope ? shortest_decimal(*at.slope) : "") + "," +
-            (at.deflection ? shortest_decimal(*at.deflection) : "") + "\n";
-  }
-  return text;
+            (at.deflection ? shortest_decimal(*at.deflection) : "") + "," +
+            side_name(r.side) + "\n";
+    if (text.size() >= 1 << 14) {
+      write_bytes(out, text);
+      text.clear();
+    }
+  });
+  write_bytes(out, text);
 }
 
-Json along_json(const Solution& s, int steps) {
-  Json rows = Json::array();
-  for (double x : along_points(s, steps)) {
-    const Section at = s.at(x);
-    rows.push_back({{"x", json_number(x)},
-                    {"shear", json_number(at.shear)},
-                    {"moment", json_number(at.moment)},
-                    {"slope", optional_json(at.slope)},
-                    {"deflection", optional_json(at.deflection)}});
-  }
-  return rows;
+void write_along_json(const Solution& s, int steps, int depth, std::FILE* out) {
+  const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
+  std::string text;
+  bool first = true;
+  along_rows(s, steps, [&](const AlongRow& r) {
+    const Section& at = r.values;
+    const Json row = {{"x", json_number(r.x)},
+                      {"side", r.side == Side::none ? Json(nullptr)
+                                                    : Json(side_name(r.side))},
+                      {"shear", json_number(at.shear)},
+                      {"moment", json_number(at.moment)},
+                      {"slope", optional_json(at.slope)},
+                      {"deflection", optional_json(at.deflection)}};
+    text += first ? "\n" : ",\n";
+    first = false;
+    text += indent + json_text(row, depth);
+    if (text.size() >= 1 << 14) {
+      write_bytes(out, text);
+      text.clear();
+    }
+  });
+  write_bytes(out, text);
 }
 
 }  // namespace beamcalc

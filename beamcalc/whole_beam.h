@@ -3,6 +3,8 @@
 // values along the beam, and the check of the deflection against limits.
 #pragma once
 
+#include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,12 +52,27 @@ Json beam_json(const Solution& solution);
 // The most points a table along the beam may have between its ends.
 inline constexpr int most_along_steps = 100000;
 
-// The x of a table of `steps` + 1 evenly spaced points, with every support
-// and load point, in order.
-std::vector<double> along_points(const Solution& solution, int steps);
+// One row of the table along the beam: the values at x, or, on the two rows
+// that a jump at x gives, just left and just right of it.
+struct AlongRow {
+  double x;
+  Side side;  // none, or left on the first row of a jump and right on the next
+  Section values;
+};
 
-std::string along_text(const Solution& solution, int steps);
-std::string along_csv(const Solution& solution, int steps);
-Json along_json(const Solution& solution, int steps);
+// The rows of a table of `steps` + 1 evenly spaced points with every
+// support and load point, in order of x; where the shear or the moment
+// jumps at a point, two rows, the one just left of it first. Each row is
+// handed to `row` as it is made, so that a table of any length takes the
+// same memory.
+void along_rows(const Solution& solution, int steps,
+                const std::function<void(const AlongRow&)>& row);
+
+// The table written to `out` row by row, as text, as CSV, or as the
+// elements of a JSON array at nesting depth `depth` (without its brackets).
+void write_along_text(const Solution& solution, int steps, std::FILE* out);
+void write_along_csv(const Solution& solution, int steps, std::FILE* out);
+void write_along_json(const Solution& solution, int steps, int depth,
+                      std::FILE* out);
 
 }  // namespace beamcalc

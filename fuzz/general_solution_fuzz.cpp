@@ -192,11 +192,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       fail("a value at a point asked about is not finite", beam, block);
     }
   }
-  for (double x : beamcalc::along_points(s, steps)) {
-    if (!all_finite(x) || !all_finite(s.at(x), deflects)) {
+  beamcalc::along_rows(s, steps, [&](const beamcalc::AlongRow& row) {
+    if (!all_finite(row.x) || !all_finite(row.values, deflects)) {
       fail("a value along the beam is not finite", beam, block);
     }
-  }
+  });
   if (prints_non_finite(block))
     fail("the block prints nan or inf", beam, block);
   const std::string json = beamcalc::json_text(beamcalc::beam_json(s));
