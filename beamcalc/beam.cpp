@@ -118,10 +118,47 @@ ShortList roots_inside(Polynomial p, double lo, double hi) {
   return roots;
 }
 
+// The extreme that the candidates at `indices` of value `value` reach: the
+// first place of them, where several candidates that follow one another
+// all reach it count as one place (between two candidates in x order the
+// value is monotone, so it stays there), and the later places as `also`.
+// A candidate at a jump is the value of one side of it: where the other
+// side differs, the extreme is on that side.
+Extreme reached(const std::vector<Extreme>& candidates, double value,
+                double tolerance) {
+  const auto ties = [&](std::size_t i) {
+    return std::fabs(candidates[i].value - value) <= tolerance;
+  };
+  Extreme extreme{value, 0.0};
+  bool found = false;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (!ties(i) || (i > 0 && ties(i - 1))) continue;
+    const Extreme& c = candidates[i];
+    if (found) {
+      if (extreme.also.empty() ? c.x != extreme.x : c.x != extreme.also.back())
+        extreme.also.push_back(c.x);
+      continue;
+    }
+    found = true;
+    extreme.value = c.value;
+    extreme.x = c.x;
+    // The other side of a jump is the candidate next to this one at the
+    // same x: before it for a stretch's start, after it for its end.
+    if (c.side == Side::right && i > 0 && candidates[i - 1].x == c.x) {
+      extreme.side = Side::right;
+    } else if (c.side == Side::left && i + 1 < candidates.size() &&
+               candidates[i + 1].x == c.x && !ties(i + 1)) {
+      extreme.side = Side::left;
+    }
+  }
+  return extreme;
+}
+
 // Picks the largest and smallest of values found in x order; of equal
 // values (within rounding) the first keeps its place, so that a symmetric
-// beam reports its left extreme. A value that is not finite is the whole
-// range, so that the beam is refused rather than its other values shown.
+// beam reports its left extreme, and the others are where else it is
+// reached. A value that is not finite is the whole range, so that the beam
+// is refused rather than its other values shown.
 Range range_of(const std::vector<Extreme>& candidates) {
   double scale = 0.0;
   for (const Extreme& e : candidates) {
@@ -129,12 +166,19 @@ Range range_of(const std::vector<Extreme>& candidates) {
     scale = std::max(scale, std::fabs(e.value));
   }
   const double tolerance = scale * 1e-12;
-  Range range{candidates.front(), candidates.front()};
+  double largest = candidates.front().value;
+  double smallest = largest;
   for (const Extreme& e : candidates) {
-    if (e.value > range.max.value + tolerance) range.max = e;
-    if (e.value < range.min.value - tolerance) range.min = e;
+    if (e.value > largest + tolerance) largest = e.value;
+    if (e.value < smallest - tolerance) smallest = e.value;
   }
-  return range;
+  return {reached(candidates, largest, tolerance),
+          reached(candidates, smallest, tolerance)};
+}
+
+// A value within rounding of zero next to its scale is zero.
+double cleaned(double value, double scale) {
+  return std::fabs(value) <= scale * 1e-12 ? 0.0 : value;
 }
 
 bool finite(double x) { return std::isfinite(x); }
@@ -290,6 +334,11 @@ BeamBuilder& BeamBuilder::section(float E, float I) {
   return *this;
 }
 
+BeamBuilder& BeamBuilder::open_overhang() {
+  beam_.open_overhang = true;
+  return *this;
+}
+
 BeamBuilder& BeamBuilder::point(std::string_view input, Place x) {
   beam_.points.push_back({std::string(input), x.x()});
   return *this;
@@ -320,6 +369,7 @@ Solved Solution::solve(Beam&& beam) {
   if (std::string error = s.add_reactions(); !error.empty()) {
     return {{}, error};
   }
+  s.find_scales();
   s.find_residuals();
   s.find_breaks();
   s.find_extremes();
@@ -499,6 +549,28 @@ std::string Solution::solve_conditions(std::size_t first_unknown) {
   return "";
 }
 
+void Solution::find_scales() {
+  const Beam& b = beam_;
+  double force = 0.0;
+  for (const PointLoad& p : b.point_loads) force += std::fabs(p.force);
+  for (const AppliedMoment& m : b.moments) {
+    force += std::fabs(m.moment) / b.length;
+  }
+  for (const DistributedLoad& d : b.distributed_loads) {
+    force += std::max(std::fabs(d.w1), std::fabs(d.w2)) * (d.x2 - d.x1);
+  }
+  scales_.force = force;
+  scales_.moment = force * b.length;
+  if (has_deflections()) {
+    scales_.slope = scales_.moment * b.length / stiffness_;
+    scales_.deflection = scales_.slope * b.length * inches_per_foot;
+  }
+  for (Reaction& r : reactions_) {
+    r.force = cleaned(r.force, scales_.force);
+    r.moment = cleaned(r.moment, scales_.moment);
+  }
+}
+
 void Solution::find_residuals() {
   // The balance of everything that acts on the beam, from the loads as
   // given and the reactions as found.
@@ -544,22 +616,27 @@ Section Solution::left_of(double x) const {
 }
 
 Section Solution::section(double x, bool right) const {
-  Section section{integral(-1, x, right), integral(0, x, right), {}, {}};
+  Section section{cleaned(integral(-1, x, right), scales_.force),
+                  cleaned(integral(0, x, right), scales_.moment),
+                  {},
+                  {}};
   if (has_deflections()) {
-    section.slope = -(integral(1, x, right) + slope0_) / stiffness_;
+    section.slope =
+        cleaned(-(integral(1, x, right) + slope0_) / stiffness_, scales_.slope);
     section.deflection = deflection(x, right);
   }
   return section;
 }
 
 double Solution::deflection(double x, bool right) const {
-  return -(integral(2, x, right) + slope0_ * x + deflection0_) / stiffness_ *
-         inches_per_foot;
+  return cleaned(-(integral(2, x, right) + slope0_ * x + deflection0_) /
+                     stiffness_ * inches_per_foot,
+                 scales_.deflection);
 }
 
 double Solution::moment_at(double x) const {
   x = onto_beam(x, beam_.length);
-  return integral(0, x, x < beam_.length);
+  return cleaned(integral(0, x, x < beam_.length), scales_.moment);
 }
 
 double Solution::deflection_at(double x) const {
@@ -597,22 +674,26 @@ void Solution::find_extremes() {
     deflections.reserve(most);
     deflections.push_back({deflection_at(0.0), 0.0});
   }
+  // A stretch's start is the value just right of its break, its end the
+  // value just left of the next.
+  const Scales& sc = scales_;
   for (std::size_t i = 0; i + 1 < breaks_.size(); ++i) {
     const double p = breaks_[i];
     const double q = breaks_[i + 1];
     const Polynomial shear(stretch_polynomial(-1, p));
     const Polynomial moment(stretch_polynomial(0, p));
     const double h = q - p;
-    shears.push_back({evaluate(shear, 0.0), p});
+    shears.push_back({cleaned(evaluate(shear, 0.0), sc.force), p, Side::right});
     for (double t : roots_inside(derivative(shear), 0.0, h)) {
-      shears.push_back({evaluate(shear, t), p + t});
+      shears.push_back({cleaned(evaluate(shear, t), sc.force), p + t});
     }
-    shears.push_back({evaluate(shear, h), q});
-    moments.push_back({evaluate(moment, 0.0), p});
+    shears.push_back({cleaned(evaluate(shear, h), sc.force), q, Side::left});
+    moments.push_back(
+        {cleaned(evaluate(moment, 0.0), sc.moment), p, Side::right});
     for (double t : roots_inside(shear, 0.0, h)) {
-      moments.push_back({evaluate(moment, t), p + t});
+      moments.push_back({cleaned(evaluate(moment, t), sc.moment), p + t});
     }
-    moments.push_back({evaluate(moment, h), q});
+    moments.push_back({cleaned(evaluate(moment, h), sc.moment), q, Side::left});
     if (has_deflections()) {
       for (double t :
            roots_inside(Polynomial(stretch_polynomial(1, p)), 0.0, h)) {
@@ -640,7 +721,8 @@ void Solution::find_ratio(const std::vector<Extreme>& deflections) {
   std::sort(supports.begin(), supports.end(),
             [](const Place& a, const Place& b) { return a.x < b.x; });
   // The largest deflection from `from` to `to`, as a ratio of `reference`.
-  const auto consider = [&](double from, double to, double reference) {
+  const auto consider = [&](double from, double to, double reference,
+                            RatioKind kind) {
     Extreme largest{0.0, from};
     // Of equal deflections (within rounding) the first keeps its place, as
     // in the extremes.
@@ -655,7 +737,8 @@ void Solution::find_ratio(const std::vector<Extreme>& deflections) {
     // A deflection too small for its ratio to be a number is none.
     if (!finite(ratio)) return;
     if (!deflection_ratio_ || ratio < deflection_ratio_->ratio) {
-      deflection_ratio_ = DeflectionRatio{ratio, reference, largest.x};
+      deflection_ratio_ =
+          DeflectionRatio{ratio, reference, largest.x, kind, from, to};
     }
   };
   // Each span between supports by its length, each free end by twice its
@@ -663,17 +746,31 @@ void Solution::find_ratio(const std::vector<Extreme>& deflections) {
   // span twice as long whose middle that end is, so it counts twice too.
   const Place& first = supports.front();
   const Place& last = supports.back();
-  if (first.x > 0.0) consider(0.0, first.x, 2.0 * first.x);
+  if (first.x > 0.0) {
+    consider(0.0, first.x, 2.0 * first.x, RatioKind::overhang);
+  }
   for (std::size_t i = 0; i + 1 < supports.size(); ++i) {
     const Place& left = supports[i];
     const Place& right = supports[i + 1];
     if (right.x <= left.x) continue;
     const bool guided =
         left.kind == SupportKind::guided || right.kind == SupportKind::guided;
-    consider(left.x, right.x, (guided ? 2.0 : 1.0) * (right.x - left.x));
+    consider(left.x, right.x, (guided ? 2.0 : 1.0) * (right.x - left.x),
+             guided ? RatioKind::guided : RatioKind::span);
   }
-  if (last.x < beam_.length) {
-    consider(last.x, beam_.length, 2.0 * (beam_.length - last.x));
+  if (beam_.open_overhang) {
+    // Unloaded, the overhang's tip deflects by its length times the slope
+    // at the support, whatever that length: its ratio is 2 over the slope.
+    const double slope = std::fabs(*section(last.x, false).slope);
+    const double ratio = 2.0 / slope;
+    if (slope > 0.0 && finite(ratio) &&
+        (!deflection_ratio_ || ratio < deflection_ratio_->ratio)) {
+      deflection_ratio_ = DeflectionRatio{
+          ratio, 0.0, last.x, RatioKind::open_overhang, last.x, beam_.length};
+    }
+  } else if (last.x < beam_.length) {
+    consider(last.x, beam_.length, 2.0 * (beam_.length - last.x),
+             RatioKind::overhang);
   }
 }
 

@@ -86,6 +86,10 @@ struct Beam {
   std::optional<double> E = {};
   std::optional<double> I = {};
   std::vector<NamedPoint> points = {};
+  // The beam goes on past its right end, unloaded, for a length that no
+  // input gives: its deflection ratio is rated by the slope there, which
+  // is all such an overhang's ratio depends on.
+  bool open_overhang = false;
 };
 
 // The x of the supports and of the loads' points and ends, in order.
@@ -140,6 +144,9 @@ class BeamBuilder {
   BeamBuilder& linear(Place x1, Place x2, float w1, float w2,
                       std::string_view name);
   BeamBuilder& section(float E, float I);
+  // The beam goes on past its right end, unloaded, for a length that no
+  // input gives.
+  BeamBuilder& open_overhang();
   // The point that input `input` places at x.
   BeamBuilder& point(std::string_view input, Place x);
 
@@ -162,6 +169,11 @@ struct Section {
 struct Extreme {
   double value;
   double x;
+  // Where the value jumps at x, the side of x the extreme is reached on.
+  Side side = Side::none;
+  // The other places where the same value is reached, in order: a value
+  // held along a stretch is reached at the stretch's start.
+  std::vector<double> also = {};
 };
 
 struct Range {
@@ -175,12 +187,35 @@ struct Reaction {
   double moment;  // the bending moment in the beam at the support
 };
 
+// What a deflection ratio is taken over.
+enum class RatioKind {
+  span,      // a span between supports, by its length
+  overhang,  // a free end, by twice its length
+  guided,    // a span that ends at a guided end, by twice its length
+  // an unloaded overhang of a length no input gives, by the slope at its
+  // support: twice its length over its tip's deflection, whatever the length
+  open_overhang,
+};
+
 // A deflection ratio: the governing length over the largest deflection in
-// it. The length is a span between supports, or twice a free overhang.
+// it.
 struct DeflectionRatio {
   double ratio;
-  double length;  // ft
+  double length;  // ft: the governing length (none for an open overhang)
   double x;       // where the largest deflection of that length is
+  RatioKind kind = RatioKind::span;
+  double from = 0.0;  // the span or overhang, ft
+  double to = 0.0;
+};
+
+// The sizes of a beam's values, next to which a value within rounding of
+// zero is zero: the loads' total force (kips), and the moment, slope and
+// deflection (inches) such a force would give on the whole length.
+struct Scales {
+  double force;
+  double moment;
+  double slope;
+  double deflection;
 };
 
 struct Solved;
@@ -226,6 +261,10 @@ class Solution {
 
   // The supports and load points in x order, with both ends of the beam.
   const std::vector<double>& breaks() const { return breaks_; }
+
+  // Every value the solution gives that is within rounding of zero next to
+  // these is given as zero.
+  const Scales& scales() const { return scales_; }
 
  private:
   // The bending moment is a sum of terms c <x - a>^n / n!: a clockwise
@@ -283,6 +322,8 @@ class Solution {
   std::optional<DeflectionRatio> deflection_ratio_;
   double force_residual_ = 0.0;
   double moment_residual_ = 0.0;
+  Scales scales_{};
+  void find_scales();
 };
 
 // The solution of a beam, or the reason why there is none.

@@ -81,6 +81,20 @@ std::optional<float> parse_number(std::string_view line) {
   return value;
 }
 
+std::optional<double> parse_decimal(std::string_view line) {
+  std::string_view text = trim(line);
+  if (!is_decimal(text)) return std::nullopt;
+  if (text.front() == '+') text.remove_prefix(1);
+  double value = 0.0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(),
+                                      value, std::chars_format::general);
+  if (error != std::errc{} || end != text.data() + text.size() ||
+      !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 void write_bytes(std::FILE* out, std::string_view bytes) {
   if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
     throw OutputFailed{errno};

@@ -24,6 +24,8 @@ std::string_view trim(std::string_view text);
 // is not a decimal number that fits single precision. Blanks, tabs and
 // carriage returns around the number are ignored.
 std::optional<float> parse_number(std::string_view line);
+// The same decimal read in double: nothing unless it is a finite double.
+std::optional<double> parse_decimal(std::string_view line);
 
 // Thrown by a question when input has ended before it got its answer.
 struct InputEnded {};

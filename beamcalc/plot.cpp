@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "beamcalc/whole_beam.h"
+
 namespace beamcalc {
 
 namespace {
@@ -121,7 +123,7 @@ std::string number(double value, int digits = 7, double scale = 0.0) {
 std::string extreme_label(const char* which, const Extreme& e, const Diagram& d,
                           double scale) {
   return std::string(which) + " " + number(e.value, 7, scale) + " " + d.unit +
-         " at " + number(e.x) + " ft";
+         " " + extreme_place(e);
 }
 
 bool is_constant(const Range& range) {

@@ -62,7 +62,7 @@ const std::vector<Case>& textbook_cases() {
       // L^2 / 512 at 7 L / 16, M = -w L^2 / 16 over the middle support.
       {"two spans",
        BeamBuilder("2L", 20).pin(0).pin(10).pin(20).uniform(0, 10, 1.6f, "w"),
-       {"max 7 kips at 0 ft", "min -9 kips at 10 ft",
+       {"max 7 kips at 0 ft", "min -9 kips just left of 10 ft",
         "max 15.3125 ft-kips at 4.375 ft", "min -10 ft-kips at 10 ft"},
        {15.3125, 4.375},
        {-10, 10}},

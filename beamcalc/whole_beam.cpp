@@ -58,15 +58,32 @@ std::string ratio_text(double ratio) {
 std::string range_line(const char* name, const Range& range, const char* unit,
                        double scale) {
   return std::string(name) + "largest  " + text_of(range.max.value, scale) +
-         " " + unit + " at " + text_of(range.max.x) +
-         " ft\n                   smallest " + text_of(range.min.value, scale) +
-         " " + unit + " at " + text_of(range.min.x) + " ft\n";
+         " " + unit + " " + extreme_place(range.max) +
+         "\n                   smallest " + text_of(range.min.value, scale) +
+         " " + unit + " " + extreme_place(range.min) + "\n";
+}
+
+Json side_json(Side side) {
+  switch (side) {
+    case Side::left:
+      return "left";
+    case Side::right:
+      return "right";
+    case Side::none:
+      break;
+  }
+  return nullptr;
 }
 
 Json range_json(const std::optional<Range>& range) {
   if (!range) return nullptr;
   const auto extreme = [](const Extreme& e) {
-    return Json{{"value", json_number(e.value)}, {"x", json_number(e.x)}};
+    Json also = Json::array();
+    for (double x : e.also) also.push_back(json_number(x));
+    return Json{{"value", json_number(e.value)},
+                {"x", json_number(e.x)},
+                {"side", side_json(e.side)},
+                {"also", also}};
   };
   return {{"max", extreme(range->max)}, {"min", extreme(range->min)}};
 }
@@ -74,6 +91,20 @@ Json range_json(const std::optional<Range>& range) {
 Json optional_json(const std::optional<double>& value) {
   if (!value) return nullptr;
   return json_number(*value);
+}
+
+const char* ratio_kind_name(RatioKind kind) {
+  switch (kind) {
+    case RatioKind::span:
+      return "span";
+    case RatioKind::overhang:
+      return "overhang";
+    case RatioKind::guided:
+      return "span to a guided end";
+    case RatioKind::open_overhang:
+      return "overhang of any length";
+  }
+  return "";
 }
 
 // Why a beam with deflections has no deflection ratio.
@@ -90,6 +121,48 @@ const Extreme& larger_in_size(const Range& range) {
                                                                  : range.max;
 }
 
+std::string extreme_place(const Extreme& e) {
+  const auto ft = [](double x) { return text_of(x) + " ft"; };
+  if (e.side != Side::none) {
+    std::string text =
+        (e.side == Side::left ? "just left of " : "just right of ") + ft(e.x);
+    for (std::size_t i = 0; i < e.also.size(); ++i) {
+      text += (i == 0                   ? ", also at "
+               : i + 1 == e.also.size() ? " and "
+                                        : ", ") +
+              ft(e.also[i]);
+    }
+    return text;
+  }
+  std::string text = "at " + ft(e.x);
+  for (std::size_t i = 0; i < e.also.size(); ++i) {
+    text += (i + 1 == e.also.size() ? " and " : ", ") + ft(e.also[i]);
+  }
+  return text;
+}
+
+std::string ratio_length(const Solution& s, const DeflectionRatio& ratio) {
+  const double length = ratio.to - ratio.from;
+  switch (ratio.kind) {
+    case RatioKind::span:
+      return "the " + text_of(length) + " ft span";
+    case RatioKind::guided:
+      return "twice the " + text_of(length) + " ft span to the guided end";
+    case RatioKind::overhang:
+      // A free end held by a fixed support is a cantilever.
+      for (const Support& support : s.beam().supports) {
+        if ((support.x == ratio.from || support.x == ratio.to) &&
+            support.kind == SupportKind::fixed) {
+          return "twice the " + text_of(length) + " ft cantilever";
+        }
+      }
+      return "twice the " + text_of(length) + " ft overhang";
+    case RatioKind::open_overhang:
+      return "twice the overhang, of any length";
+  }
+  return "";
+}
+
 std::optional<DeflectionLimit> parse_limit(std::string_view text) {
   DeflectionLimit limit{std::string(text), false, 0.0};
   std::string_view number = text;
@@ -101,14 +174,55 @@ std::optional<DeflectionLimit> parse_limit(std::string_view text) {
   } else {
     return std::nullopt;
   }
-  const std::optional<float> value = parse_number(number);
-  if (!value || !(*value > 0.0f) || number.find_first_of(" \t\r") == 0 ||
+  // Read in double, as the figures it is held to are.
+  const std::optional<double> value = parse_decimal(number);
+  if (!value || !(*value > 0.0) || number.find_first_of(" \t\r") == 0 ||
       (!number.empty() && number.back() == ' ')) {
     return std::nullopt;
   }
-  limit.value = static_cast<double>(*value);
+  limit.value = *value;
   return limit;
 }
+
+namespace {
+
+// The figure a verdict prints, with as many digits as it takes for the
+// figure read back to meet the limit just as the value does: a deflection
+// rounded to 10 significant digits, or more; a ratio rounded down to
+// tenths, or finer. `meets` tells a figure that meets the limit.
+std::string held_figure(double value, bool ratio, bool pass,
+                        bool (*meets)(double, double), double limit) {
+  char digits[64];
+  for (int places = ratio ? 1 : 10; places <= (ratio ? 6 : 17); ++places) {
+    std::string text;
+    if (ratio) {
+      const double scale = std::pow(10.0, places);
+      const double down = std::floor(value * scale) / scale;
+      if (!std::isfinite(down)) return text_of(std::floor(value));
+      text = text_of(down);
+      if (places > 1) {
+        const auto [end, error] =
+            std::to_chars(digits, digits + sizeof digits, down,
+                          std::chars_format::fixed, places);
+        text = std::string(digits, end);
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+      }
+    } else {
+      const auto [end, error] =
+          std::to_chars(digits, digits + sizeof digits, value,
+                        std::chars_format::general, places);
+      text = std::string(digits, end);
+    }
+    double back = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    if (meets(back, limit) == pass) return text;
+  }
+  // The shortest decimal of the value is the value itself.
+  return shortest_decimal(value);
+}
+
+}  // namespace
 
 LimitCheck check_limit(const Solution& solution, const DeflectionLimit& limit) {
   const std::optional<DeflectionRatio>& ratio = solution.deflection_ratio();
@@ -116,25 +230,19 @@ LimitCheck check_limit(const Solution& solution, const DeflectionLimit& limit) {
     // A beam that does not deflect, or too little for a ratio, meets every
     // ratio.
     if (!ratio) return {true, "pass (" + no_ratio(solution) + ")"};
-    const bool pass = ratio->ratio >= limit.value;
-    // Rounded down to a tenth, so that the figure tells itself from a limit
-    // such as L/359.5 (a ratio too large for its tenths has none).
-    const double tenths = std::floor(ratio->ratio * 10.0) / 10.0;
-    return {
-        pass,
-        std::string(pass ? "pass" : "fail") + " (L/" +
-            text_of(std::isfinite(tenths) ? tenths : std::floor(ratio->ratio)) +
-            " over " + text_of(ratio->length) + " ft)"};
+    const auto meets = [](double r, double n) { return r >= n; };
+    const bool pass = meets(ratio->ratio, limit.value);
+    return {pass,
+            std::string(pass ? "pass" : "fail") + " (L/" +
+                held_figure(ratio->ratio, true, pass, meets, limit.value) +
+                " over " + ratio_length(solution, *ratio) + ")"};
   }
   const double deflection = largest(*solution.deflection_range());
-  const bool pass = deflection <= limit.value;
-  // Enough digits to tell a deflection a hair over the limit from it.
-  char digits[32];
-  const auto [end, error] =
-      std::to_chars(digits, digits + sizeof digits, deflection,
-                    std::chars_format::general, 10);
+  const auto meets = [](double d, double most) { return d <= most; };
+  const bool pass = meets(deflection, limit.value);
   return {pass, std::string(pass ? "pass" : "fail") + " (largest deflection " +
-                    std::string(digits, end) + " inches)"};
+                    held_figure(deflection, false, pass, meets, limit.value) +
+                    " inches)"};
 }
 
 std::string beam_block(const Solved& solved) {
@@ -166,15 +274,10 @@ std::string beam_block(const Solved& solved) {
     text += "\n";
     // The values are those just right of the point; where a load or a
     // support stands on it, the other side is said too.
-    const Section left = s.left_of(point.x);
-    const bool shear_jumps =
-        std::fabs(left.shear - at.shear) > shear_scale * 1e-9;
-    const bool moment_jumps =
-        std::fabs(left.moment - at.moment) > moment_scale * 1e-9;
-    if (shear_jumps || moment_jumps) {
+    if (const std::optional<Section> left = left_of_jump(s, point.x)) {
       text += "         (just left of it: shear " +
-              text_of(left.shear, shear_scale) + " kips, moment " +
-              text_of(left.moment, moment_scale) + " ft-kips)\n";
+              text_of(left->shear, shear_scale) + " kips, moment " +
+              text_of(left->moment, moment_scale) + " ft-kips)\n";
     }
   }
   text +=
@@ -186,7 +289,9 @@ std::string beam_block(const Solved& solved) {
                        deflection_scale);
     if (const std::optional<DeflectionRatio>& ratio = s.deflection_ratio()) {
       text += "       Deflection ratio: " + ratio_text(ratio->ratio) +
-              " (over " + text_of(ratio->length) + " ft, largest at " +
+              " (over " + ratio_length(s, *ratio) +
+              (ratio->kind == RatioKind::open_overhang ? ", from the slope at "
+                                                       : ", largest at ") +
               text_of(ratio->x) + " ft)\n";
     } else {
       text += "       Deflection ratio: none (" + no_ratio(s) + ")\n";
@@ -237,12 +342,18 @@ Json beam_json(const Solution& s) {
   Json& at = json["at"] = Json::array();
   for (const NamedPoint& point : beam.points) {
     const Section section = s.at(point.x);
+    Json left = nullptr;
+    if (const std::optional<Section> jump = left_of_jump(s, point.x)) {
+      left = {{"shear", json_number(jump->shear)},
+              {"moment", json_number(jump->moment)}};
+    }
     at.push_back({{"input", point.input},
                   {"x", json_number(point.x)},
                   {"shear", json_number(section.shear)},
                   {"moment", json_number(section.moment)},
                   {"slope", optional_json(section.slope)},
-                  {"deflection", optional_json(section.deflection)}});
+                  {"deflection", optional_json(section.deflection)},
+                  {"left", left}});
   }
   json["extremes"] = {{"shear", range_json(s.shear_range())},
                       {"moment", range_json(s.moment_range())},
@@ -250,37 +361,49 @@ Json beam_json(const Solution& s) {
   json["residual"] = {{"force", json_number(s.force_residual())},
                       {"moment", json_number(s.moment_residual())}};
   if (const std::optional<DeflectionRatio>& ratio = s.deflection_ratio()) {
-    json["deflection_ratio"] = {{"ratio", json_number(ratio->ratio)},
-                                {"length", json_number(ratio->length)},
-                                {"x", json_number(ratio->x)}};
+    json["deflection_ratio"] = {
+        {"ratio", json_number(ratio->ratio)},
+        {"length", ratio->kind == RatioKind::open_overhang
+                       ? Json(nullptr)
+                       : json_number(ratio->length)},
+        {"x", json_number(ratio->x)},
+        {"over", ratio_kind_name(ratio->kind)},
+        {"from", json_number(ratio->from)},
+        {"to", json_number(ratio->to)}};
   } else {
     json["deflection_ratio"] = nullptr;
   }
   return json;
 }
 
+std::optional<Section> left_of_jump(const Solution& s, double x) {
+  const Section right = s.at(x);
+  const Section left = s.left_of(x);
+  if (std::fabs(left.shear - right.shear) > largest(s.shear_range()) * 1e-9 ||
+      std::fabs(left.moment - right.moment) >
+          largest(s.moment_range()) * 1e-9) {
+    return left;
+  }
+  return std::nullopt;
+}
+
 void along_rows(const Solution& s, int steps,
                 const std::function<void(const AlongRow&)>& row) {
   const double length = s.beam().length;
   const double near = length * 1e-12;  // an even point this near a break is it
-  const double shear_scale = largest(s.shear_range());
-  const double moment_scale = largest(s.moment_range());
   const std::vector<double>& breaks = s.breaks();
   double last = -1.0;  // the x of the last row
   const auto emit = [&](double x, bool is_break) {
     if (last >= 0.0 && x - last <= near) return;
     last = x;
-    const Section right = s.at(x);
     if (is_break) {
-      const Section left = s.left_of(x);
-      if (std::fabs(left.shear - right.shear) > shear_scale * 1e-9 ||
-          std::fabs(left.moment - right.moment) > moment_scale * 1e-9) {
-        row({x, Side::left, left});
-        row({x, Side::right, right});
+      if (const std::optional<Section> left = left_of_jump(s, x)) {
+        row({x, Side::left, *left});
+        row({x, Side::right, s.at(x)});
         return;
       }
     }
-    row({x, Side::none, right});
+    row({x, Side::none, s.at(x)});
   };
   // The even points and the breaks, both in order, merged.
   std::size_t next = 0;

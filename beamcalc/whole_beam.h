@@ -16,7 +16,8 @@
 namespace beamcalc {
 
 // A deflection limit as written: "L/360" (span over the largest deflection
-// at least 360) or "1in" (largest deflection at most 1 inch).
+// at least 360) or "1in" (largest deflection at most 1 inch), its number
+// read in double.
 struct DeflectionLimit {
   std::string text;
   bool is_ratio;
@@ -29,6 +30,19 @@ std::optional<DeflectionLimit> parse_limit(std::string_view text);
 // Of a range's largest and smallest, the one of the larger size (the
 // largest when they are of one size).
 const Extreme& larger_in_size(const Range& range);
+
+// Where an extreme is reached, as the text writes it: "at 6 ft", "just
+// left of 20 ft", "at 0 ft and 20 ft".
+std::string extreme_place(const Extreme& extreme);
+
+// What a deflection ratio is taken over, as the text writes it: "the 20 ft
+// span", "twice the 5 ft overhang".
+std::string ratio_length(const Solution& solution,
+                         const DeflectionRatio& ratio);
+
+// The values just left of x where the shear or the moment jumps there, or
+// nothing where neither does.
+std::optional<Section> left_of_jump(const Solution& solution, double x);
 
 struct LimitCheck {
   bool pass;

@@ -135,13 +135,15 @@ void report(Reporter& out, const Results& r) {
   out.print_line(" ");
 }
 
-// A pin at each support and the load at a; the bare overhang reaches X1.
+// A pin at each support and the load at a; the bare overhang reaches X1
+// at least, and its length is no input.
 Beam beam(const Inputs& in) {
   return BeamBuilder("L + X1", plus(in.L, in.X1))
       .pin(0.0f, "the left support")
       .pin(in.L, "the right support")
       .load(in.a, in.P, "P at a")
       .section(in.E, in.I)
+      .open_overhang()
       .point("X", in.X)
       .point("X1", plus(in.L, in.X1));
 }
