@@ -165,8 +165,8 @@ Table describe(const CaseDefinition& definition,
   Table table{definition, limits, case_inputs(definition), {}, {}};
   RecordingAsker recording;
   ResultList results;
-  definition.model(recording, results);
-  for (const Result& result : results.results) {
+  run_model(definition, recording, results);
+  for (const PrintedValue& result : results.results) {
     table.results.push_back(result.name);
   }
   return table;
@@ -262,7 +262,7 @@ std::string LineWriter::compute() {
   std::optional<Beam> beam;
   try {
     RowAsker asker(table_.inputs, row_);
-    beam = table_.definition.model(asker, values_);
+    beam = run_model(table_.definition, asker, values_);
   } catch (const Refused& refusal) {
     return refusal.text;
   }

@@ -183,9 +183,6 @@ double cleaned(double value, double scale) {
 
 bool finite(double x) { return std::isfinite(x); }
 
-// The inputs are single precision; the beam takes them exactly, in double.
-double exactly(float value) { return static_cast<double>(value); }
-
 // Positions are worked out in single precision from the inputs (a + b,
 // L + X1), so a point meant to be at an end can land a few units of the
 // last place beyond it: such a point is at the end.
@@ -306,31 +303,31 @@ BeamBuilder& BeamBuilder::guided(Place x, std::string_view name) {
   return *this;
 }
 
-BeamBuilder& BeamBuilder::load(Place x, float P, std::string_view name) {
-  beam_.point_loads.push_back({x.x(), exactly(P), std::string(name)});
+BeamBuilder& BeamBuilder::load(Place x, double P, std::string_view name) {
+  beam_.point_loads.push_back({x.x(), P, std::string(name)});
   return *this;
 }
 
-BeamBuilder& BeamBuilder::moment(Place x, float M, std::string_view name) {
-  beam_.moments.push_back({x.x(), exactly(M), std::string(name)});
+BeamBuilder& BeamBuilder::moment(Place x, double M, std::string_view name) {
+  beam_.moments.push_back({x.x(), M, std::string(name)});
   return *this;
 }
 
-BeamBuilder& BeamBuilder::uniform(Place x1, Place x2, float w,
+BeamBuilder& BeamBuilder::uniform(Place x1, Place x2, double w,
                                   std::string_view name) {
   return linear(x1, x2, w, w, name);
 }
 
-BeamBuilder& BeamBuilder::linear(Place x1, Place x2, float w1, float w2,
+BeamBuilder& BeamBuilder::linear(Place x1, Place x2, double w1, double w2,
                                  std::string_view name) {
   beam_.distributed_loads.push_back(
-      {x1.x(), x2.x(), exactly(w1), exactly(w2), std::string(name)});
+      {x1.x(), x2.x(), w1, w2, std::string(name)});
   return *this;
 }
 
-BeamBuilder& BeamBuilder::section(float E, float I) {
-  beam_.E = exactly(E);
-  beam_.I = exactly(I);
+BeamBuilder& BeamBuilder::section(double E, double I) {
+  beam_.E = E;
+  beam_.I = I;
   return *this;
 }
 

@@ -101,7 +101,7 @@ std::vector<double> marked_points(const Beam& beam);
 // an overhang a that is small beside L, or lose it.)
 class Place {
  public:
-  Place(float x) : x_(static_cast<double>(x)) {}
+  Place(double x) : x_(x) {}
   double x() const { return x_; }
 
   friend Place plus(float a, float b);
@@ -135,15 +135,15 @@ class BeamBuilder {
   BeamBuilder& fixed(Place x, std::string_view name = "a support");
   BeamBuilder& guided(Place x, std::string_view name = "a support");
   // A force P at x, downward positive.
-  BeamBuilder& load(Place x, float P, std::string_view name);
+  BeamBuilder& load(Place x, double P, std::string_view name);
   // A moment M at x, clockwise positive.
-  BeamBuilder& moment(Place x, float M, std::string_view name);
+  BeamBuilder& moment(Place x, double M, std::string_view name);
   // w per unit length from x1 to x2, downward positive.
-  BeamBuilder& uniform(Place x1, Place x2, float w, std::string_view name);
+  BeamBuilder& uniform(Place x1, Place x2, double w, std::string_view name);
   // From w1 at x1 to w2 at x2, varying linearly.
-  BeamBuilder& linear(Place x1, Place x2, float w1, float w2,
+  BeamBuilder& linear(Place x1, Place x2, double w1, double w2,
                       std::string_view name);
-  BeamBuilder& section(float E, float I);
+  BeamBuilder& section(double E, double I);
   // The beam goes on past its right end, unloaded, for a length that no
   // input gives.
   BeamBuilder& open_overhang();

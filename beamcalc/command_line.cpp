@@ -306,7 +306,7 @@ void write_help(const CaseDefinition& definition, std::FILE* out) {
     from = comma == std::string::npos ? title.size() : comma + 2;
   }
   text += line + "\n";
-  for (std::string_view line : definition.scope_lines) {
+  for (std::string_view line : screens_of(definition).scope_lines) {
     line = trim(line);
     if (!line.empty() && line.front() >= '1' && line.front() <= '9') {
       text += "  " + std::string(line) + "\n";
@@ -413,7 +413,7 @@ int write_text(const CaseDefinition& definition, Asker& asker,
                const Arguments& arguments, std::FILE* out) {
   Console console(nullptr, out);
   ScreenReporter plain(console, /*pauses=*/false);
-  std::optional<Beam> beam = definition.model(asker, plain);
+  std::optional<Beam> beam = run_model(definition, asker, plain);
   print_undefined_note(console);
   console.flush();
   if (!beam) return 0;
@@ -450,10 +450,10 @@ int write_json(const CaseDefinition& definition, Asker& asker,
                const Arguments& arguments, const std::vector<Question>& inputs,
                const Values& values, std::FILE* out) {
   ResultList list;
-  const Solved solved = solve_beam(definition.model(asker, list));
+  const Solved solved = solve_beam(run_model(definition, asker, list));
   Json document = document_head(definition, inputs, values);
   Json& results = document["results"] = Json::array();
-  for (const Result& result : list.results) {
+  for (const PrintedValue& result : list.results) {
     results.push_back({{"name", result.name},
                        {"label", result.label},
                        {"value", json_number(result.value)},
@@ -481,9 +481,9 @@ int write_json(const CaseDefinition& definition, Asker& asker,
 int write_csv(const CaseDefinition& definition, Asker& asker,
               const Arguments& arguments, std::FILE* out) {
   ResultList list;
-  const Solved solved = solve_beam(definition.model(asker, list));
+  const Solved solved = solve_beam(run_model(definition, asker, list));
   std::string text = "name,label,value,unit\n";
-  for (const Result& result : list.results) {
+  for (const PrintedValue& result : list.results) {
     text += csv_field(result.name) + "," + csv_field(result.label) + "," +
             shortest_decimal(result.value) + "," + csv_field(result.unit) +
             "\n";
@@ -508,7 +508,7 @@ int write_along(const CaseDefinition& definition, Asker& asker,
                 const Arguments& arguments, const std::vector<Question>& inputs,
                 const Values& values, std::FILE* out) {
   ResultList ignored;
-  const Solved solved = solve_beam(definition.model(asker, ignored));
+  const Solved solved = solve_beam(run_model(definition, asker, ignored));
   if (!solved.solution) throw NoSolution{solved.error};
   const int steps = *arguments.along;
   switch (arguments.format) {
@@ -589,7 +589,7 @@ void write_picture(const CaseDefinition& definition, Asker& asker,
                    const std::string& path, const Values& values,
                    const std::vector<Question>& inputs, std::FILE* out) {
   ResultList ignored;
-  const Solved solved = solve_beam(definition.model(asker, ignored));
+  const Solved solved = solve_beam(run_model(definition, asker, ignored));
   if (!solved.solution) {
     // With the results to print, their face says why there is no picture.
     if (path == "-") throw NoSolution{solved.error};
@@ -627,7 +627,7 @@ void write_picture(const CaseDefinition& definition, Asker& asker,
 bool has_section(const CaseDefinition& definition) {
   RecordingAsker recording;
   ResultList ignored;
-  const std::optional<Beam> beam = definition.model(recording, ignored);
+  const std::optional<Beam> beam = run_model(definition, recording, ignored);
   return beam && beam->E && beam->I;
 }
 
@@ -753,7 +753,7 @@ std::string program_name(const CaseDefinition& definition) {
 
 std::vector<std::string_view> title_lines(const CaseDefinition& definition) {
   std::vector<std::string_view> lines;
-  for (std::string_view line : definition.title_block) {
+  for (std::string_view line : screens_of(definition).title_block) {
     line = trim(line);
     if (is_separator(line)) continue;
     if (line.substr(0, 10) == "reference:" ||
@@ -777,7 +777,7 @@ std::string case_title(const CaseDefinition& definition) {
 std::vector<Question> case_inputs(const CaseDefinition& definition) {
   RecordingAsker recording;
   ResultList ignored;
-  definition.model(recording, ignored);
+  run_model(definition, recording, ignored);
   return recording.questions;
 }
 

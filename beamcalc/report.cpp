@@ -30,7 +30,7 @@ void ScreenReporter::pause(std::string_view prompt) {
 
 void ResultList::print_items(std::initializer_list<Item> items) {
   std::string before;  // the text since the last value
-  Result* last = nullptr;
+  PrintedValue* last = nullptr;
   for (const Item& item : items) {
     if (!item.is_number()) {
       before += item.text();

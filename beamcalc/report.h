@@ -47,7 +47,7 @@ class ScreenReporter : public Reporter {
 // One printed value: its name, the text before it on its line (trimmed, a
 // trailing "=" dropped), the value, and the text after it up to the next
 // value or the end of the line (trimmed).
-struct Result {
+struct PrintedValue {
   std::string name;
   std::string label;
   float value;
@@ -62,7 +62,7 @@ class ResultList : public Reporter {
   void print_items(std::initializer_list<Item> items) override;
   void pause(std::string_view) override {}
 
-  std::vector<Result> results;
+  std::vector<PrintedValue> results;
 };
 
 }  // namespace beamcalc

@@ -1,5 +1,6 @@
 #include "beamcalc/run_case.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -43,19 +44,20 @@ void print_lines(Console& console, Lines lines) {
 }
 
 void title_screen(const CaseDefinition& definition, Console& console) {
+  const Screens screens = screens_of(definition);
   print_lines(console, banner);
   console.print_line("                        B E A M   " +
                      std::to_string(definition.case_number) + " ");
-  print_lines(console, definition.title_block);
-  print_lines(console, definition.diagram);
-  if (definition.signal_before_title_pause) console.attention_signal();
+  print_lines(console, screens.title_block);
+  print_lines(console, screens.diagram);
+  if (screens.signal_before_title_pause) console.attention_signal();
   pause_for_return(console, "              press <RETURN> key to continue");
 }
 
 void scope_screen(const CaseDefinition& definition, Console& console) {
   console.print_line(" ");
   console.print_line("               The Program calculates: ");
-  print_lines(console, definition.scope_lines);
+  print_lines(console, screens_of(definition).scope_lines);
 }
 
 // Prints the closing screen and reports whether the user asked to start
@@ -84,12 +86,97 @@ bool run_once(const CaseDefinition& definition, Console& console) {
   console.attention_flag = 1;
   ConsoleAsker asker(console);
   ScreenReporter screen(console, /*pauses=*/true);
-  definition.model(asker, screen);
+  run_model(definition, asker, screen);
   print_undefined_note(console);
   return closing_screen(console);
 }
 
 }  // namespace
+
+Screens screens_of(const CaseDefinition& definition) {
+  if (definition.model != nullptr) {
+    return {definition.title_block,
+            definition.diagram,
+            definition.signal_before_title_pause,
+            definition.scope_lines,
+            {},
+            {}};
+  }
+  return definition.screens;
+}
+
+std::optional<Beam> run_model(const CaseDefinition& definition, Asker& asker,
+                              Reporter& reporter) {
+  if (definition.model != nullptr) return definition.model(asker, reporter);
+  const std::span<const Step> dialogue = definition.screens.dialogue;
+  std::array<float, most_inputs> inputs{};
+  const auto value_of = [&](std::string_view symbol) {
+    float results[most_results];
+    definition.solve(inputs.data(), results);
+    return results[*result_index(definition, symbol)];
+  };
+  for (std::size_t i = 0; i < dialogue.size(); ++i) {
+    const Step& step = dialogue[i];
+    switch (step.kind) {
+      case Step::Kind::line:
+        asker.print_line(step.text);
+        break;
+      case Step::Kind::signal:
+        asker.attention_signal();
+        break;
+      case Step::Kind::ask:
+        inputs[*input_index(definition, step.symbol)] =
+            asker.ask_number(step.symbol, step.text);
+        break;
+      case Step::Kind::show:
+        asker.print_items({step.text, value_of(step.symbol), step.after});
+        break;
+      case Step::Kind::check:
+        if (!refusal_of(definition, inputs).empty()) {
+          asker.refuse(step.text);
+          for (i = 0; dialogue[i].kind != Step::Kind::ask ||
+                      dialogue[i].symbol != step.symbol;
+               ++i) {
+          }
+          --i;
+        }
+        break;
+      case Step::Kind::pause:
+        break;
+    }
+  }
+  const std::span<const float> typed(inputs.data(), definition.inputs.size());
+  const CaseResults results = solve_case(definition, typed);
+  const auto value = [&](std::string_view symbol) {
+    return results.values[*result_index(definition, symbol)];
+  };
+  for (const Step& step : definition.screens.report) {
+    switch (step.kind) {
+      case Step::Kind::line:
+        reporter.print_line(step.text);
+        break;
+      case Step::Kind::show:
+        if (step.symbol2.empty()) {
+          reporter.print_items(
+              {step.text, Item(step.symbol, value(step.symbol)), step.after});
+        } else {
+          reporter.print_items(
+              {step.text, Item(step.symbol, value(step.symbol)), step.after,
+               Item(step.symbol2, value(step.symbol2)), step.after2});
+        }
+        break;
+      case Step::Kind::pause:
+        reporter.pause(step.text);
+        break;
+      default:
+        break;
+    }
+  }
+  if (definition.beam == nullptr) return std::nullopt;
+  std::array<double, most_inputs> values{};
+  for (std::size_t i = 0; i < typed.size(); ++i) values[i] = typed[i];
+  return definition.beam(values.data());
+}
 
 void print_undefined_note(Console& console) {
   if (console.printed_undefined) print_lines(console, undefined_note);

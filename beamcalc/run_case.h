@@ -14,37 +14,9 @@
 #include "beamcalc/console.h"
 #include "beamcalc/dialogue.h"
 #include "beamcalc/report.h"
+#include "model/case.h"
 
 namespace beamcalc {
-
-using Lines = std::span<const std::string_view>;
-
-// The kind of beam a case loads, by its supports, in the order the cases
-// are listed: each group is a section of the list of cases.
-enum class CaseGroup {
-  simple,           // a span on a pin at each end
-  fixed_supported,  // fixed at one end, supported at the other
-  fixed_both,       // fixed at both ends
-  cantilever,       // fixed at one end, free at the other
-  fixed_guided,     // fixed at one end, guided at the other
-  overhanging,      // overhanging one support
-  continuous,       // continuous over two equal spans
-};
-
-struct CaseDefinition {
-  int case_number;
-  CaseGroup group;
-  Lines title_block;  // every line after the heading up to the diagram
-  Lines diagram;      // the drawing and the blank or empty line after it
-  bool signal_before_title_pause;
-  Lines scope_lines;  // every line after "The Program calculates:"
-  // Asks the inputs, solves the case and reports its results, through
-  // whichever face runs it, and gives the case's beam for the general
-  // solution; made by `model` from the case's steps.
-  std::optional<Beam> (*model)(Asker&, Reporter&);
-  // The inputs of an example run, as NAME=VALUE arguments.
-  std::string_view example;
-};
 
 // A case's model from its steps: `dialogue(Asker&)` returns the case's
 // Inputs, `solve` turns them into its Results, `report` prints them, and
@@ -59,6 +31,14 @@ std::optional<Beam> model(Asker& asker, Reporter& reporter) {
     return Beam(beam(inputs));
   }
 }
+
+// Runs the case's dialogue through `asker` and its report through
+// `reporter`, and gives the beam its inputs describe.
+std::optional<Beam> run_model(const CaseDefinition& definition, Asker& asker,
+                              Reporter& reporter);
+
+// The screens of the case.
+Screens screens_of(const CaseDefinition& definition);
 
 inline constexpr std::string_view default_pause_prompt =
     "          Press <RETURN> key to continue";

@@ -57,7 +57,7 @@ std::optional<Beam> run_model(const CaseDefinition& definition,
                               const Values& values) {
   AnswerAsker asker(values);
   ResultList results;
-  return definition.model(asker, results);
+  return run_model(definition, asker, results);
 }
 
 double reaction_sum(const Solved& solved) {
