@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cassert>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <system_error>
 
 namespace beamcalc {
 
@@ -293,6 +296,66 @@ const QuantityInfo& info(Quantity quantity) {
   return quantity_table[static_cast<std::size_t>(quantity)];
 }
 
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_letter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::size_t digits_at(std::string_view text, std::size_t pos) {
+  std::size_t end = pos;
+  while (end < text.size() && is_digit(text[end])) ++end;
+  return end - pos;
+}
+
+// The length of the number the text begins with, or 0 when it begins with
+// none. A number is the programs' decimal form: an optional sign, digits
+// with an optional point (or a point and digits) and an optional exponent;
+// so words, hexadecimal, "inf" and "nan" are never numbers. An e or E after
+// the digits starts the exponent, and an exponent without digits makes the
+// whole text no number, as "1e" is none without a unit.
+std::size_t number_length(std::string_view text) {
+  std::size_t pos = 0;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+  std::size_t mantissa_digits = digits_at(text, pos);
+  pos += mantissa_digits;
+  if (pos < text.size() && text[pos] == '.') {
+    ++pos;
+    std::size_t fraction_digits = digits_at(text, pos);
+    pos += fraction_digits;
+    mantissa_digits += fraction_digits;
+  }
+  if (mantissa_digits == 0) return 0;
+  if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+    ++pos;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+    std::size_t exponent_digits = digits_at(text, pos);
+    if (exponent_digits == 0) return 0;
+    pos += exponent_digits;
+  }
+  return pos;
+}
+
+const Unit* find_unit(std::string_view spelling) {
+  for (const Unit& unit : unit_table) {
+    if (unit.spelling == spelling) return &unit;
+  }
+  return nullptr;
+}
+
+UnitError refusal(UnitError::Kind kind, std::string_view text,
+                  Dimension dimension = Dimension::length) {
+  return UnitError{kind, std::string(text), dimension};
+}
+
 }  // namespace
 
 std::span<const Unit> all_units() { return unit_table; }
@@ -363,6 +426,80 @@ const Unit& output_unit(Quantity quantity, UnitSystem system) {
 
 double to_output(Quantity quantity, UnitSystem system, double model_value) {
   return from_model(model_value, output_unit(quantity, system), quantity);
+}
+
+std::variant<double, UnitError> parse_value(std::string_view text,
+                                            Quantity quantity) {
+  return parse_value(text, quantity, model_unit(quantity));
+}
+
+std::variant<double, UnitError> parse_value(std::string_view text,
+                                            Quantity quantity,
+                                            const Unit& bare_unit) {
+  assert(accepts(quantity, bare_unit));
+  const std::string_view value_text = trimmed(text);
+  const std::size_t length = number_length(value_text);
+  const std::string_view spelling = value_text.substr(length);
+  // What follows the number is a unit only if it begins with a letter, as
+  // every unit does: "5 ft", "1,5" and "1.2.3" are no numbers with units.
+  if (length == 0 || value_text.size() > max_value_length ||
+      (!spelling.empty() && !is_letter(spelling.front()))) {
+    return refusal(UnitError::Kind::not_a_number, value_text);
+  }
+  std::string_view number = value_text.substr(0, length);
+  // from_chars takes no '+'.
+  if (number.front() == '+') number.remove_prefix(1);
+  double value = 0.0;
+  auto [end, failed] =
+      std::from_chars(number.data(), number.data() + number.size(), value,
+                      std::chars_format::general);
+  // The syntax has been checked, so only a number beyond double's range,
+  // or too small to be told from zero, is refused here.
+  if (failed != std::errc{} || end != number.data() + number.size()) {
+    return refusal(UnitError::Kind::out_of_range, value_text);
+  }
+  const Unit* unit = &bare_unit;
+  if (!spelling.empty()) {
+    std::variant<const Unit*, UnitError> read = parse_unit(spelling, quantity);
+    if (UnitError* refused = std::get_if<UnitError>(&read)) return *refused;
+    unit = std::get<const Unit*>(read);
+  }
+  const double model_value = to_model(value, *unit, quantity);
+  if (!std::isfinite(model_value) || (model_value == 0.0 && value != 0.0)) {
+    return refusal(UnitError::Kind::out_of_range, value_text);
+  }
+  return model_value;
+}
+
+std::variant<const Unit*, UnitError> parse_unit(std::string_view spelling,
+                                                Quantity quantity) {
+  spelling = trimmed(spelling);
+  const Unit* unit = find_unit(spelling);
+  if (unit == nullptr) return refusal(UnitError::Kind::unknown_unit, spelling);
+  if (!accepts(quantity, *unit)) {
+    return refusal(UnitError::Kind::other_dimension, spelling, unit->dimension);
+  }
+  return unit;
+}
+
+std::string explain(const UnitError& error, Quantity quantity,
+                    std::string_view name) {
+  const std::string quoted = "'" + error.text + "'";
+  switch (error.kind) {
+    case UnitError::Kind::not_a_number:
+      return quoted + " is not a number";
+    case UnitError::Kind::out_of_range:
+      return quoted + " is out of range";
+    case UnitError::Kind::unknown_unit:
+      return quoted + " is not a unit of " + std::string(unit_noun(quantity)) +
+             ": " + std::string(main_units(quantity));
+    case UnitError::Kind::other_dimension:
+      return quoted + " is " + std::string(dimension_name(error.dimension)) +
+             "; " + std::string(name) + " is " +
+             std::string(quantity_name(quantity)) + ": " +
+             std::string(main_units(quantity));
+  }
+  return quoted;
 }
 
 }  // namespace beamcalc

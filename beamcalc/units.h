@@ -1,15 +1,18 @@
 // The quantities of the beam programs and their units: which units each
 // quantity accepts, the size of every unit from the exact definitions of the
-// foot, the inch and the pound-force, and the units values are written in. A
-// value is converted to its quantity's model unit once, where it enters, and
-// from it once, where it leaves: the case formulas and the general solution see
-// model units only. No input or output.
+// foot, the inch and the pound-force, the reading of a value written with
+// its unit, and the units values are written in. A value is converted to its
+// quantity's model unit once, where it enters, and from it once, where it
+// leaves: the case formulas and the general solution see model units only.
+// No input or output.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
+#include <variant>
 
 namespace beamcalc {
 
@@ -87,5 +90,52 @@ double from_model(double model_value, const Unit& unit, Quantity quantity);
 enum class UnitSystem { us, si };
 const Unit& output_unit(Quantity quantity, UnitSystem system);
 double to_output(Quantity quantity, UnitSystem system, double model_value);
+
+// Why a text gives no value, or no unit, of the quantity asked for.
+struct UnitError {
+  enum class Kind {
+    // The text is no number, or no number and unit; `text` is the value
+    // as given, without the blanks around it.
+    not_a_number,
+    // A number beyond a double, or one that in the model unit is too large
+    // for a double or too small to be told from zero; `text` is the value.
+    out_of_range,
+    // `text` is the unit as given.
+    unknown_unit,
+    // `text` is the unit as given, `dimension` what it measures.
+    other_dimension,
+  };
+  Kind kind;
+  std::string text;
+  Dimension dimension = Dimension::length;
+  bool operator==(const UnitError&) const = default;
+};
+
+// A value longer than this, blanks around it left out, is not read.
+inline constexpr std::size_t max_value_length = 256;
+
+// The value of a text NUMBER or NUMBERUNIT, with no blank between them,
+// blanks around the whole ignored, in the quantity's model unit. NUMBER is
+// the programs' decimal form (20, -2.5, .5, 29e6); a bare number is in
+// `bare_unit`, the quantity's model unit unless given. A unit never begins
+// with e or E, so an e after the digits always starts an exponent: 2e3kN
+// is 2000 kN.
+std::variant<double, UnitError> parse_value(std::string_view text,
+                                            Quantity quantity);
+std::variant<double, UnitError> parse_value(std::string_view text,
+                                            Quantity quantity,
+                                            const Unit& bare_unit);
+
+// A unit alone, as a CSV header gives a column's unit once (L[m]); blanks
+// around it are ignored.
+std::variant<const Unit*, UnitError> parse_unit(std::string_view spelling,
+                                                Quantity quantity);
+
+// The message for a refused value of the input `name`, quoting the text as
+// the error holds it: "'kN/m' is a force per length; P is a force: N, kN,
+// kip, lb" or "'furlong' is not a unit of length: m, mm, cm, ft, in". A face
+// writes "input P: " before it.
+std::string explain(const UnitError& error, Quantity quantity,
+                    std::string_view name);
 
 }  // namespace beamcalc

@@ -13,14 +13,18 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <variant>
 
+#include "beamcalc/console.h"
 
 namespace {
 
 using beamcalc::Dimension;
 using beamcalc::Quantity;
 using beamcalc::Unit;
+using beamcalc::UnitError;
 using beamcalc::UnitSystem;
+using Kind = beamcalc::UnitError::Kind;
 
 constexpr Quantity every_quantity[] = {
     Quantity::length,
@@ -50,6 +54,21 @@ const Unit* unit(std::string_view spelling) {
     if (u.spelling == spelling) return &u;
   }
   return nullptr;
+}
+
+// The value a text gives, if it gives one.
+std::optional<double> value(std::string_view text, Quantity quantity) {
+  auto read = beamcalc::parse_value(text, quantity);
+  if (const double* v = std::get_if<double>(&read)) return *v;
+  return std::nullopt;
+}
+
+// Why a text gives no value.
+UnitError refusal(std::string_view text, Quantity quantity) {
+  auto read = beamcalc::parse_value(text, quantity);
+  if (const UnitError* e = std::get_if<UnitError>(&read)) return *e;
+  ADD_FAILURE() << "'" << text << "' is read as " << std::get<double>(read);
+  return {};
 }
 
 // Every spelling that values may be given in, with what it measures: the
@@ -375,6 +394,296 @@ TEST(Units, RoundTripsThroughTheModelUnit) {
             << v << " " << u.spelling << " comes back as " << back;
       }
     }
+  }
+}
+
+// Values as they are typed, against their values in the model unit worked
+// out in exact fractions and rounded once.
+TEST(ParseValue, ReadsNumbersWithAndWithoutUnits) {
+  const struct {
+    const char* text;
+    Quantity quantity;
+    double model_value;
+  } cases[] = {
+      {"20", Quantity::length, 20.0},
+      {"-2.5", Quantity::force, -2.5},
+      {"29e6", Quantity::modulus, 29e6},
+      {"+1E-3", Quantity::rotation, 0.001},
+      {".5", Quantity::position, 0.5},
+      {"1e39", Quantity::force, 1e39},  // a double, no longer a float
+      {"  20ft \t\r", Quantity::length, 20.0},
+      {"240in", Quantity::length, 20.0},
+      {"6.096m", Quantity::length, 20.0},
+      {"5.m", Quantity::length, 16.404199475065617},
+      {"+1E-3m", Quantity::position, 0.0032808398950131233},
+      {"1in", Quantity::length, 0.083333333333333329},
+      {"3mm", Quantity::deflection, 0.11811023622047244},
+      {"25.4mm", Quantity::deflection, 1.0},
+      {"2e3kN", Quantity::force, 449.61788619942098},
+      {"-4.4482216152605kN", Quantity::force, -1.0},
+      {"1000lb", Quantity::force, 1.0},
+      {"10kN/m", Quantity::force_per_length, 0.6852176585679175},
+      {"2.5kip/in", Quantity::force_per_length, 30.0},
+      {"2.5kip/in", Quantity::stiffness, 2.5},
+      {"50kN/m", Quantity::stiffness, 0.28550735773663233},
+      {"100kN/mm", Quantity::stiffness, 571.01471547326457},
+      {"12kip-in", Quantity::moment, 1.0},
+      {"1kN-m", Quantity::moment, 0.73756214927726538},
+      {"250kNm/rad", Quantity::rotational_stiffness, 184.39053731931634},
+      {"200GPa", Quantity::modulus, 29007547.546041843},
+      {"345MPa", Quantity::modulus, 50038.019516922176},
+      {"29000ksi", Quantity::modulus, 29e6},
+      {"8.36e7mm4", Quantity::second_moment, 200.84980339841019},
+      {"8.36e7mm^4", Quantity::second_moment, 200.84980339841019},
+      {"5mrad", Quantity::slope, 0.005},
+      {"-0kN", Quantity::force, -0.0},
+  };
+  for (const auto& c : cases) {
+    const std::optional<double> read = value(c.text, c.quantity);
+    ASSERT_TRUE(read.has_value()) << c.text;
+    EXPECT_LE(ulps(*read, c.model_value), 1u)
+        << c.text << " reads " << *read << " for " << c.model_value;
+  }
+}
+
+// Where the definitions give a whole ratio, a value comes in exactly: a
+// factor one unit in its last place off (12.000000000000002 inches in a
+// foot) shows here.
+TEST(ParseValue, WholeRatiosComeInExactly) {
+  const struct {
+    const char* text;
+    Quantity quantity;
+    double model_value;
+  } cases[] = {
+      {"1ksi", Quantity::modulus, 1000.0},
+      {"29000ksi", Quantity::modulus, 29e6},
+      {"1ft", Quantity::deflection, 12.0},
+      {"3feet", Quantity::deflection, 36.0},
+      {"12in", Quantity::length, 1.0},
+      {"1kip/in", Quantity::force_per_length, 12.0},
+      {"1kip/ft", Quantity::stiffness, 1.0 / 12.0},
+      {"12kip-in", Quantity::moment, 1.0},
+      {"24kip-in/rad", Quantity::rotational_stiffness, 2.0},
+      {"1000lb", Quantity::force, 1.0},
+      {"4000plf", Quantity::force_per_length, 4.0},
+      {"1000mrad", Quantity::slope, 1.0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(value(c.text, c.quantity), c.model_value) << c.text;
+  }
+}
+
+// One of each spelling, read as each quantity that accepts it, is the
+// unit's factor; the unit alone, as a CSV header gives it, is the unit.
+TEST(ParseValue, ReadsEverySpellingOfTheTable) {
+  for (Quantity q : every_quantity) {
+    for (const Unit& u : beamcalc::all_units()) {
+      if (!beamcalc::accepts(q, u)) continue;
+      const std::string text = "1" + std::string(u.spelling);
+      EXPECT_EQ(value(text, q), beamcalc::model_per_unit(u, q)) << text;
+      auto alone = beamcalc::parse_unit(u.spelling, q);
+      ASSERT_TRUE(std::holds_alternative<const Unit*>(alone)) << u.spelling;
+      EXPECT_EQ(std::get<const Unit*>(alone), &u);
+    }
+  }
+}
+
+// A bare number takes the unit a CSV header gives its column; a number
+// with its own unit keeps it.
+TEST(ParseValue, ABareNumberTakesTheGivenUnit) {
+  const Unit& metre = *unit("m");
+  EXPECT_LE(ulps(std::get<double>(
+                     beamcalc::parse_value(" 6.096 ", Quantity::length, metre)),
+                 20.0),
+            1u);
+  EXPECT_EQ(
+      std::get<double>(beamcalc::parse_value("20ft", Quantity::length, metre)),
+      20.0);
+  auto header = beamcalc::parse_unit(" m ", Quantity::position);
+  ASSERT_TRUE(std::holds_alternative<const Unit*>(header));
+  EXPECT_EQ(std::get<const Unit*>(header), &metre);
+}
+
+// Every refusal and the message a face writes after "input P: ".
+TEST(ParseValue, RefusalsAndTheirMessages) {
+  const std::string too_long = "1" + std::string(255, '0') + "m";
+  const struct {
+    std::string text;
+    Quantity quantity;
+    UnitError error;
+    const char* message;
+  } cases[] = {
+      {"5kN/m",
+       Quantity::force,
+       {Kind::other_dimension, "kN/m", Dimension::force_per_length},
+       "'kN/m' is a force per length; P is a force: N, kN, kip, lb"},
+      {"3rad",
+       Quantity::length,
+       {Kind::other_dimension, "rad", Dimension::angle},
+       "'rad' is an angle; P is a length: m, mm, cm, ft, in"},
+      {"2kN",
+       Quantity::stiffness,
+       {Kind::other_dimension, "kN", Dimension::force},
+       "'kN' is a force; P is a stiffness: kN/mm, kN/m, kip/in, lb/in"},
+      {"10kN-m",
+       Quantity::rotational_stiffness,
+       {Kind::other_dimension, "kN-m", Dimension::moment},
+       "'kN-m' is a moment; P is a rotational stiffness: kN-m/rad, N-m/rad, "
+       "kip-ft/rad, kip-in/rad"},
+      {"10kN-m/rad",
+       Quantity::moment,
+       {Kind::other_dimension, "kN-m/rad", Dimension::moment_per_angle},
+       "'kN-m/rad' is a rotational stiffness; P is a moment: N-m, kN-m, "
+       "kip-ft, kip-in"},
+      {"29e6psi",
+       Quantity::second_moment,
+       {Kind::other_dimension, "psi", Dimension::stress},
+       "'psi' is a modulus; P is a second moment of area: mm4, cm4, m4, in4"},
+      {"5in4",
+       Quantity::modulus,
+       {Kind::other_dimension, "in4", Dimension::second_moment},
+       "'in4' is a second moment of area; P is a modulus: Pa, MPa, GPa, psi, "
+       "ksi"},
+      {"2mm",
+       Quantity::slope,
+       {Kind::other_dimension, "mm", Dimension::length},
+       "'mm' is a length; P is a slope: rad, mrad"},
+      {"4kips",
+       Quantity::position,
+       {Kind::other_dimension, "kips", Dimension::force},
+       "'kips' is a force; P is a position along the beam: m, mm, cm, ft, in"},
+      {"20furlong",
+       Quantity::length,
+       {Kind::unknown_unit, "furlong"},
+       "'furlong' is not a unit of length: m, mm, cm, ft, in"},
+      // The case of letters is the unit's: M is no metre, KN no kilonewton.
+      {"20M",
+       Quantity::length,
+       {Kind::unknown_unit, "M"},
+       "'M' is not a unit of length: m, mm, cm, ft, in"},
+      {"5KN",
+       Quantity::force,
+       {Kind::unknown_unit, "KN"},
+       "'KN' is not a unit of force: N, kN, kip, lb"},
+      {"5kn/mm",
+       Quantity::stiffness,
+       {Kind::unknown_unit, "kn/mm"},
+       "'kn/mm' is not a unit of stiffness: kN/mm, kN/m, kip/in, lb/in"},
+      {"1deg",
+       Quantity::rotation,
+       {Kind::unknown_unit, "deg"},
+       "'deg' is not a unit of angle: rad, mrad"},
+      {"0x10",
+       Quantity::length,
+       {Kind::unknown_unit, "x10"},
+       "'x10' is not a unit of length: m, mm, cm, ft, in"},
+      {"5ft 6in",
+       Quantity::length,
+       {Kind::unknown_unit, "ft 6in"},
+       "'ft 6in' is not a unit of length: m, mm, cm, ft, in"},
+      {" 5 ft ",
+       Quantity::length,
+       {Kind::not_a_number, "5 ft"},
+       "'5 ft' is not a number"},
+      {"", Quantity::length, {Kind::not_a_number, ""}, "'' is not a number"},
+      {"kN",
+       Quantity::force,
+       {Kind::not_a_number, "kN"},
+       "'kN' is not a number"},
+      // After the digits an e begins the exponent, never a unit.
+      {"1ekN",
+       Quantity::force,
+       {Kind::not_a_number, "1ekN"},
+       "'1ekN' is not a number"},
+      {"2e+m",
+       Quantity::length,
+       {Kind::not_a_number, "2e+m"},
+       "'2e+m' is not a number"},
+      {"1.2.3m",
+       Quantity::length,
+       {Kind::not_a_number, "1.2.3m"},
+       "'1.2.3m' is not a number"},
+      {"5/ft",
+       Quantity::length,
+       {Kind::not_a_number, "5/ft"},
+       "'5/ft' is not a number"},
+      {"-infm",
+       Quantity::length,
+       {Kind::not_a_number, "-infm"},
+       "'-infm' is not a number"},
+      {too_long, Quantity::length, {Kind::not_a_number, too_long}, nullptr},
+      {"1e309",
+       Quantity::force,
+       {Kind::out_of_range, "1e309"},
+       "'1e309' is out of range"},
+      {"1e-400kN",
+       Quantity::force,
+       {Kind::out_of_range, "1e-400kN"},
+       "'1e-400kN' is out of range"},
+      // Finite as typed, but not in the model unit.
+      {"1e308m",
+       Quantity::length,
+       {Kind::out_of_range, "1e308m"},
+       "'1e308m' is out of range"},
+      {"5e-324mm",
+       Quantity::length,
+       {Kind::out_of_range, "5e-324mm"},
+       "'5e-324mm' is out of range"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("'" + c.text + "'");
+    const UnitError error = refusal(c.text, c.quantity);
+    EXPECT_EQ(error.kind, c.error.kind);
+    EXPECT_EQ(error.text, c.error.text);
+    if (error.kind == Kind::other_dimension) {
+      EXPECT_EQ(error.dimension, c.error.dimension);
+    }
+    if (c.message != nullptr) {
+      EXPECT_EQ(beamcalc::explain(error, c.quantity, "P"), c.message);
+    }
+  }
+  // 256 characters are read; a unit's letters count.
+  EXPECT_TRUE(value("1" + std::string(251, '0') + "kips", Quantity::force));
+}
+
+TEST(ParseUnit, RefusesAsAValueDoes) {
+  const struct {
+    const char* spelling;
+    Quantity quantity;
+    UnitError error;
+  } cases[] = {
+      {"kN", Quantity::length, {Kind::other_dimension, "kN", Dimension::force}},
+      {" kN/m ",
+       Quantity::moment,
+       {Kind::other_dimension, "kN/m", Dimension::force_per_length}},
+      {"furlong", Quantity::length, {Kind::unknown_unit, "furlong"}},
+      {"20m", Quantity::length, {Kind::unknown_unit, "20m"}},
+      {"", Quantity::length, {Kind::unknown_unit, ""}},
+  };
+  for (const auto& c : cases) {
+    auto read = beamcalc::parse_unit(c.spelling, c.quantity);
+    ASSERT_TRUE(std::holds_alternative<UnitError>(read)) << c.spelling;
+    EXPECT_EQ(std::get<UnitError>(read), c.error) << c.spelling;
+  }
+}
+
+// A bare number is read in the syntax the dialogue reads: the same texts
+// are numbers, and the same are not (leaving out those beyond float's
+// range, which a double holds).
+TEST(ParseValue, BareNumbersHaveTheDialoguesSyntax) {
+  const std::string texts[] = {
+      "20",    "-2.5",   ".5",    "5.",       "+1E-3",
+      "29e6",  "  20  ", "\t7\r", "-0",       "007",
+      "10.2",  "",       " ",     "abc",      "1,5",
+      "5 ft",  "1/2",    "nan",   "inf",      "-inf",
+      "0x10",  "-",      "+",     ".",        "e5",
+      "1e",    "1e+",    "--5",   "+-5",      "5..",
+      "1.2.3", "5 6",    "1e5.5", "\xd9\xa3", std::string("5\0", 2),
+  };
+  for (const std::string& text : texts) {
+    EXPECT_EQ(value(text, Quantity::length).has_value(),
+              beamcalc::parse_number(text).has_value())
+        << "'" << text << "'";
   }
 }
 
