@@ -17,7 +17,7 @@
 
 #include "beamcalc/beam.h"
 #include "model/expression.h"
-#include "model/quantity.h"
+#include "beamcalc/units.h"
 
 namespace beamcalc {
 

@@ -1,0 +1,141 @@
+// The quantities of the beam programs and their units: which units each
+// quantity accepts, the size of every unit from the exact definitions of the
+// foot, the inch and the pound-force, the reading of a value written with
+// its unit, and the units values are written in. A value is converted to its
+// quantity's model unit once, where it enters, and from it once, where it
+// leaves: the case formulas and the general solution see model units only.
+// No input or output.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace beamcalc {
+
+// What a value is, which decides the units it accepts and its model unit,
+// the unit the case formulas and the general solution compute in.
+enum class Quantity {
+  length,                // ft
+  position,              // ft: a place along the beam
+  force,                 // kips
+  force_per_length,      // kips/ft: a distributed load
+  moment,                // ft-kips
+  modulus,               // psi
+  second_moment,         // in^4
+  deflection,            // in
+  slope,                 // rad
+  stiffness,             // kips/in: a spring's force per length of deflection
+  rotational_stiffness,  // ft-kips/rad
+  rotation,              // rad
+};
+inline constexpr std::size_t quantity_count = 12;
+
+// What a unit measures. Quantities share dimensions: a position and a
+// deflection are lengths, a distributed load and a spring's stiffness are
+// forces per length; the quantity asked for decides the model unit.
+enum class Dimension {
+  length,
+  force,
+  force_per_length,
+  moment,
+  stress,  // the modulus of elasticity
+  second_moment,
+  angle,
+  moment_per_angle,  // a rotational stiffness
+};
+
+struct Unit {
+  std::string_view spelling;  // as written, case of letters included
+  Dimension dimension;
+  // How many model units of each quantity, in the order of Quantity, one
+  // of this unit is: the double nearest the exact ratio of their
+  // definitions, or not a number for a quantity of another dimension.
+  std::array<double, quantity_count> model_per_unit;
+};
+
+// Every unit a value may carry, each spelling once.
+std::span<const Unit> all_units();
+
+Dimension dimension_of(Quantity quantity);
+
+// For messages: "a force", "a position along the beam".
+std::string_view quantity_name(Quantity quantity);
+// For messages: "a force per length", "an angle".
+std::string_view dimension_name(Dimension dimension);
+// What the quantity's units measure, as in "not a unit of length".
+std::string_view unit_noun(Quantity quantity);
+// The quantity's main spellings, for messages: "N, kN, kip, lb".
+std::string_view main_units(Quantity quantity);
+
+// The unit the case formulas and the general solution compute the quantity
+// in.
+const Unit& model_unit(Quantity quantity);
+
+// True when a value of the quantity may be given in the unit.
+bool accepts(Quantity quantity, const Unit& unit);
+
+// How many model units of the quantity one unit is; the unit must be
+// accepted by the quantity.
+double model_per_unit(const Unit& unit, Quantity quantity);
+// A value in the unit, in the quantity's model unit, and back.
+double to_model(double value, const Unit& unit, Quantity quantity);
+double from_model(double model_value, const Unit& unit, Quantity quantity);
+
+// The units results are written in: US units are the model units, SI units
+// m, kN, kN/m, kN-m, MPa, mm^4, mm for deflections, kN/mm, kN-m/rad, rad.
+enum class UnitSystem { us, si };
+const Unit& output_unit(Quantity quantity, UnitSystem system);
+double to_output(Quantity quantity, UnitSystem system, double model_value);
+
+// Why a text gives no value, or no unit, of the quantity asked for.
+struct UnitError {
+  enum class Kind {
+    // The text is no number, or no number and unit; `text` is the value
+    // as given, without the blanks around it.
+    not_a_number,
+    // A number beyond a double, or one that in the model unit is too large
+    // for a double or too small to be told from zero; `text` is the value.
+    out_of_range,
+    // `text` is the unit as given.
+    unknown_unit,
+    // `text` is the unit as given, `dimension` what it measures.
+    other_dimension,
+  };
+  Kind kind;
+  std::string text;
+  Dimension dimension = Dimension::length;
+  bool operator==(const UnitError&) const = default;
+};
+
+// A value longer than this, blanks around it left out, is not read.
+inline constexpr std::size_t max_value_length = 256;
+
+// The value of a text NUMBER or NUMBERUNIT, with no blank between them,
+// blanks around the whole ignored, in the quantity's model unit. NUMBER is
+// the programs' decimal form (20, -2.5, .5, 29e6); a bare number is in
+// `bare_unit`, the quantity's model unit unless given. A unit never begins
+// with e or E, so an e after the digits always starts an exponent: 2e3kN
+// is 2000 kN.
+std::variant<double, UnitError> parse_value(std::string_view text,
+                                            Quantity quantity);
+std::variant<double, UnitError> parse_value(std::string_view text,
+                                            Quantity quantity,
+                                            const Unit& bare_unit);
+
+// A unit alone, as a CSV header gives a column's unit once (L[m]); blanks
+// around it are ignored.
+std::variant<const Unit*, UnitError> parse_unit(std::string_view spelling,
+                                                Quantity quantity);
+
+// The message for a refused value of the input `name`, quoting the text as
+// the error holds it: "'kN/m' is a force per length; P is a force: N, kN,
+// kip, lb" or "'furlong' is not a unit of length: m, mm, cm, ft, in". A face
+// writes "input P: " before it.
+std::string explain(const UnitError& error, Quantity quantity,
+                    std::string_view name);
+
+}  // namespace beamcalc
