@@ -40,12 +40,9 @@ std::optional<Beam> run_model(const CaseDefinition& definition, Asker& asker,
 // The screens of the case.
 Screens screens_of(const CaseDefinition& definition);
 
-inline constexpr std::string_view default_pause_prompt =
-    "          Press <RETURN> key to continue";
-
 // Writes the prompt, waits for one line and ignores what was typed.
 void pause_for_return(Console& console,
-                      std::string_view prompt = default_pause_prompt);
+                      std::string_view prompt = screen::default_pause_prompt);
 
 // After the result lines: the note that explains "undefined", when a value
 // that is not finite was printed.

@@ -24,15 +24,14 @@ struct Results {
   float Mmax, RL, Dmax, Mx, Vx, Dx;
 };
 constexpr auto results = results_of(
-    inputs,
-    {
-        {"Mmax", moment, "Max. Positive Moment", always, maxM},
-        {"RL", force, "Reactions LEFT and RIGHT", always, R("0")},
-        {"Dmax", deflection, "Maximum Deflection", always, maxD},
-        {"Mx", moment, "Moment at distance X", "0 <= X <= L", M("X")},
-        {"Vx", force, "Shear at distance X", "0 <= X <= L", V("X")},
-        {"Dx", deflection, "Deflection at distance X", "0 <= X <= L", D("X")},
-    });
+    inputs, {
+                {"Mmax", moment, "Max. Positive Moment", always, maxM},
+                {"RL", force, "Reactions LEFT and RIGHT", always, R("0")},
+                {"Dmax", deflection, "Maximum Deflection", always, maxD},
+                {"Mx", moment, "Moment at distance X", always, M("X")},
+                {"Vx", force, "Shear at distance X", always, V("X")},
+                {"Dx", deflection, "Deflection at distance X", always, D("X")},
+            });
 
 Results solve(const Inputs<float>& in) {
   const auto [L, w, X, E, I] = in;

@@ -108,7 +108,7 @@ void report(Reporter& out, const Results& r) {
   out.value("Dx2", "         Deflection at distance X = ", r.Dx2,
             "inches when x > L/2");
   out.print_line("       ---------------------------------------------");
-  out.pause(default_pause_prompt);
+  out.pause(screen::default_pause_prompt);
   out.print_line(" ");
 }
 

@@ -106,7 +106,7 @@ void report(Reporter& out, const Results& r) {
             "inches when x > a");
   out.print_line(
       "       -----------------------------------------------------------");
-  out.pause(default_pause_prompt);
+  out.pause(screen::default_pause_prompt);
   out.print_line(" ");
 }
 

@@ -91,7 +91,7 @@ void report(Reporter& out, const Results& r) {
   out.value("Dx", "         Deflection at distance X = ", r.Dx, "inches");
   out.print_line(
       "       -----------------------------------------------------------");
-  out.pause(default_pause_prompt);
+  out.pause(screen::default_pause_prompt);
   out.print_line(" ");
 }
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "beamcalc/beam.h"
-#include "model/expression.h"
 #include "beamcalc/units.h"
+#include "model/expression.h"
 
 namespace beamcalc {
 
@@ -208,6 +208,9 @@ constexpr Step check(std::string_view refusal, std::string_view from) {
 constexpr Step pause(std::string_view prompt) {
   return {Step::Kind::pause, prompt};
 }
+// The prompt of a pause in the results that gives none of its own.
+inline constexpr std::string_view default_pause_prompt =
+    "          Press <RETURN> key to continue";
 }  // namespace screen
 
 using Lines = std::span<const std::string_view>;
