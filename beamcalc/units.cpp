@@ -471,6 +471,13 @@ std::variant<double, UnitError> parse_value(std::string_view text,
   return model_value;
 }
 
+std::string_view unit_spelling_of(std::string_view text) {
+  text = trimmed(text);
+  const std::size_t length = number_length(text);
+  if (length == 0) return {};
+  return text.substr(length);
+}
+
 std::variant<const Unit*, UnitError> parse_unit(std::string_view spelling,
                                                 Quantity quantity) {
   spelling = trimmed(spelling);

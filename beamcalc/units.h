@@ -126,6 +126,10 @@ std::variant<double, UnitError> parse_value(std::string_view text,
                                             Quantity quantity,
                                             const Unit& bare_unit);
 
+// The unit written after the number of a value ("kN" of "40kN"), empty for
+// a bare number and for a text that does not begin with a number.
+std::string_view unit_spelling_of(std::string_view text);
+
 // A unit alone, as a CSV header gives a column's unit once (L[m]); blanks
 // around it are ignored.
 std::variant<const Unit*, UnitError> parse_unit(std::string_view spelling,

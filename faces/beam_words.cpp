@@ -1,0 +1,242 @@
+#include "faces/beam_words.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <tuple>
+#include <variant>
+
+#include "beamcalc/units.h"
+
+namespace beamcalc {
+
+const char beam_words_help[] =
+    "L=LENGTH, pin@X, roller@X, fixed@X, guided@X, P=FORCE@X, M=MOMENT@X, "
+    "w=LOAD@X1..X2, w=LOAD1..LOAD2@X1..X2, E=MODULUS, I=SECOND_MOMENT or "
+    "X=POSITION";
+
+namespace {
+
+// The word being read, for its messages.
+class Word {
+ public:
+  explicit Word(const std::string& text) : text_(text) {}
+
+  [[noreturn]] void refuse(const std::string& why) const {
+    throw BeamWordError{text_, why};
+  }
+
+  // The value of a part of the word, of the quantity; `bare_unit` is the
+  // unit of a bare number (the model's unless given).
+  double value(std::string_view part, Quantity quantity, std::string_view name,
+               const Unit* bare_unit = nullptr) const {
+    const std::variant<double, UnitError> value =
+        bare_unit == nullptr ? parse_value(part, quantity)
+                             : parse_value(part, quantity, *bare_unit);
+    if (const UnitError* error = std::get_if<UnitError>(&value)) {
+      refuse(explain(*error, quantity, name));
+    }
+    return std::get<double>(value);
+  }
+
+  // The two ends of "A..B", each of the quantity; an end without a unit
+  // takes the other's.
+  std::pair<double, double> range(std::string_view part, Quantity quantity,
+                                  std::string_view name) const {
+    const std::size_t dots = part.find("..");
+    if (dots == std::string_view::npos) {
+      refuse(std::string(name) + " is a range FROM..TO, such as 0..12ft");
+    }
+    const std::string_view from = part.substr(0, dots);
+    const std::string_view to = part.substr(dots + 2);
+    const Unit* from_unit = unit_of(from, quantity, name);
+    const Unit* to_unit = unit_of(to, quantity, name);
+    return {value(from, quantity, name, from_unit ? nullptr : to_unit),
+            value(to, quantity, name, to_unit ? nullptr : from_unit)};
+  }
+
+  const std::string& text() const { return text_; }
+
+ private:
+  // The unit written in `part`, or null for a bare number (a unit that
+  // is not one is left for value() to refuse).
+  const Unit* unit_of(std::string_view part, Quantity quantity,
+                      std::string_view) const {
+    const std::string_view spelling = unit_spelling_of(part);
+    if (spelling.empty()) return nullptr;
+    const std::variant<const Unit*, UnitError> unit =
+        parse_unit(spelling, quantity);
+    if (const Unit* const* found = std::get_if<const Unit*>(&unit)) {
+      return *found;
+    }
+    return nullptr;
+  }
+
+  const std::string& text_;
+};
+
+// "P.crane" is the kind P named crane.
+struct Head {
+  std::string_view kind;
+  std::string_view name;
+};
+
+Head head_of(std::string_view text) {
+  const std::size_t dot = text.find('.');
+  if (dot == std::string_view::npos) return {text, {}};
+  return {text.substr(0, dot), text.substr(dot + 1)};
+}
+
+bool is_name(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                    (c >= '0' && c <= '9') || c == '_' || c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+std::string ft(double x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.7g", x);
+  return std::string(text) + " ft";
+}
+
+// The name a support or load goes by in messages and outputs: its own, or
+// what it is and where.
+std::string name_of(const Head& head, const std::string& otherwise) {
+  return head.name.empty() ? otherwise : std::string(head.name);
+}
+
+void read_support(const Word& word, const Head& head, std::string_view at,
+                  Beam& beam) {
+  SupportKind kind;
+  if (head.kind == "pin" || head.kind == "roller") {
+    kind = SupportKind::pin;
+  } else if (head.kind == "fixed") {
+    kind = SupportKind::fixed;
+  } else if (head.kind == "guided") {
+    kind = SupportKind::guided;
+  } else {
+    word.refuse("a support is pin@X, roller@X, fixed@X or guided@X");
+  }
+  const double x = word.value(at, Quantity::position, "the support's place");
+  beam.supports.push_back(
+      {x, kind, name_of(head, std::string(head.kind) + " at " + ft(x))});
+}
+
+// "FORCE@X" and the like: the value and the place, split at the @.
+std::pair<std::string_view, std::string_view> split_at(const Word& word,
+                                                       std::string_view value,
+                                                       const char* form) {
+  const std::size_t at = value.rfind('@');
+  if (at == std::string_view::npos) {
+    word.refuse(std::string("a load is written ") + form);
+  }
+  return {value.substr(0, at), value.substr(at + 1)};
+}
+
+void read_load(const Word& word, const Head& head, std::string_view value,
+               Beam& beam) {
+  if (head.kind == "P") {
+    const auto [force, at] = split_at(word, value, "P=FORCE@X");
+    const double x = word.value(at, Quantity::position, "the load's place");
+    beam.point_loads.push_back({x, word.value(force, Quantity::force, "P"),
+                                name_of(head, "P at " + ft(x))});
+  } else if (head.kind == "M") {
+    const auto [moment, at] = split_at(word, value, "M=MOMENT@X");
+    const double x = word.value(at, Quantity::position, "the moment's place");
+    beam.moments.push_back({x, word.value(moment, Quantity::moment, "M"),
+                            name_of(head, "M at " + ft(x))});
+  } else {
+    const auto [load, at] =
+        split_at(word, value, "w=LOAD@X1..X2 or w=LOAD1..LOAD2@X1..X2");
+    const auto [x1, x2] =
+        word.range(at, Quantity::position, "the load's place");
+    double w1 = 0.0;
+    double w2 = 0.0;
+    if (load.find("..") == std::string_view::npos) {
+      w1 = w2 = word.value(load, Quantity::force_per_length, "w");
+    } else {
+      std::tie(w1, w2) = word.range(load, Quantity::force_per_length, "w");
+    }
+    beam.distributed_loads.push_back(
+        {x1, x2, w1, w2, name_of(head, "w from " + ft(x1) + " to " + ft(x2))});
+  }
+}
+
+}  // namespace
+
+Beam beam_of_words(std::span<const std::string> words) {
+  Beam beam;
+  beam.length = std::numeric_limits<double>::quiet_NaN();
+  beam.length_name = "L";
+  bool has_length = false;
+  for (const std::string& text : words) {
+    const Word word(text);
+    const std::size_t equals = text.find('=');
+    const std::size_t at = text.find('@');
+    if (equals == std::string::npos && at != std::string::npos) {
+      const Head head = head_of(std::string_view(text).substr(0, at));
+      if (!head.name.empty() && !is_name(head.name)) {
+        word.refuse("a name is letters, digits, _ and -");
+      }
+      read_support(word, head, std::string_view(text).substr(at + 1), beam);
+      continue;
+    }
+    if (equals == std::string::npos) {
+      word.refuse(std::string("a beam's words are ") + beam_words_help);
+    }
+    const Head head = head_of(std::string_view(text).substr(0, equals));
+    const std::string_view value = std::string_view(text).substr(equals + 1);
+    if (!head.name.empty() && !is_name(head.name)) {
+      word.refuse("a name is letters, digits, _ and -");
+    }
+    if (head.kind == "L" && head.name.empty()) {
+      if (has_length) word.refuse("the length is given twice");
+      beam.length = word.value(value, Quantity::length, "L");
+      has_length = true;
+    } else if (head.kind == "E" && head.name.empty()) {
+      if (beam.E) word.refuse("E is given twice");
+      beam.E = word.value(value, Quantity::modulus, "E");
+    } else if (head.kind == "I" && head.name.empty()) {
+      if (beam.I) word.refuse("I is given twice");
+      beam.I = word.value(value, Quantity::second_moment, "I");
+    } else if (head.kind == "X") {
+      beam.points.push_back({head.name.empty() ? "X" : std::string(head.name),
+                             word.value(value, Quantity::position, "X")});
+    } else if (head.kind == "P" || head.kind == "M" || head.kind == "w") {
+      read_load(word, head, value, beam);
+    } else {
+      word.refuse(std::string("a beam's words are ") + beam_words_help);
+    }
+  }
+  return beam;
+}
+
+std::vector<std::string> words_of_text(std::string_view text) {
+  std::vector<std::string> words;
+  std::string word;
+  bool comment = false;
+  for (char c : text) {
+    if (c == '\n' || c == '\r') comment = false;
+    if (comment) continue;
+    if (c == '#') {
+      comment = true;
+    } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+      if (!word.empty()) words.push_back(std::move(word));
+      word.clear();
+      continue;
+    } else {
+      word += c;
+      continue;
+    }
+    if (!word.empty()) words.push_back(std::move(word));
+    word.clear();
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  return words;
+}
+
+}  // namespace beamcalc

@@ -1,0 +1,42 @@
+// A beam written as words, as `girder beam` takes them on its command line
+// or from a file: its length, supports, loads, section and the points to
+// report, each value with its unit or bare in the cases' units.
+//
+//   L=30ft pin@0 pin@12ft roller@30ft fixed@0 guided@10
+//   P=10kip@6ft  M=-15kip-ft@9  w=0.9klf@0..12ft  w=0..2klf@0..18
+//   E=29000ksi I=984in4 X=6 X=21
+//
+// A support or load may carry a name, after its kind and a dot
+// (pin.A@0, P.crane=12kip@20ft, w.roof=1.5klf@0..30ft), which the outputs
+// use. In a range the end written without a unit takes the unit of the
+// other end: w=1..2kN/m is 1 to 2 kN/m.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "beamcalc/beam.h"
+
+namespace beamcalc {
+
+// A word that is not one of a beam's: the word and what was expected.
+struct BeamWordError {
+  std::string word;
+  std::string message;
+};
+
+// The beam the words describe, in the model's units; its length is NaN
+// when no word gives it. Throws BeamWordError for the first word it does
+// not understand, or that gives the length, E or I twice.
+Beam beam_of_words(std::span<const std::string> words);
+
+// The words of a beam file: separated by blanks, tabs and line ends, a `#`
+// starting a comment that runs to the end of its line.
+std::vector<std::string> words_of_text(std::string_view text);
+
+// What the words of a beam are, for messages.
+extern const char beam_words_help[];
+
+}  // namespace beamcalc
