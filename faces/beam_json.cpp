@@ -1,0 +1,377 @@
+#include "faces/beam_json.h"
+
+#include <cmath>
+#include <set>
+#include <variant>
+
+#include "beamcalc/whole_beam.h"
+
+namespace beamcalc {
+
+namespace {
+
+// The members of "units", with the quantity of each.
+constexpr std::pair<const char*, Quantity> unit_members[] = {
+    {"x", Quantity::position},
+    {"force", Quantity::force},
+    {"force_per_length", Quantity::force_per_length},
+    {"moment", Quantity::moment},
+    {"modulus", Quantity::modulus},
+    {"second_moment", Quantity::second_moment},
+    {"deflection", Quantity::deflection},
+    {"slope", Quantity::slope},
+};
+
+const char* kind_name(SupportKind kind) {
+  switch (kind) {
+    case SupportKind::pin:
+      return "pin";
+    case SupportKind::fixed:
+      return "fixed";
+    case SupportKind::guided:
+      return "guided";
+  }
+  return "";
+}
+
+Json side_json(Side side) {
+  switch (side) {
+    case Side::left:
+      return "left";
+    case Side::right:
+      return "right";
+    case Side::none:
+      break;
+  }
+  return nullptr;
+}
+
+const char* ratio_kind_name(RatioKind kind) {
+  switch (kind) {
+    case RatioKind::span:
+      return "span";
+    case RatioKind::overhang:
+      return "overhang";
+    case RatioKind::guided:
+      return "span to a guided end";
+    case RatioKind::open_overhang:
+      return "overhang of any length";
+  }
+  return "";
+}
+
+// Values written in the output's units.
+class Writer {
+ public:
+  explicit Writer(UnitSystem system) : system_(system) {}
+
+  Json operator()(Quantity quantity, double value) const {
+    return json_number(to_output(quantity, system_, value));
+  }
+  Json optional(Quantity quantity, const std::optional<double>& value) const {
+    if (!value) return nullptr;
+    return (*this)(quantity, *value);
+  }
+  Json range(Quantity quantity, const std::optional<Range>& range) const {
+    if (!range) return nullptr;
+    const auto extreme = [&](const Extreme& e) {
+      Json also = Json::array();
+      for (double x : e.also) also.push_back((*this)(Quantity::position, x));
+      return Json{{"value", (*this)(quantity, e.value)},
+                  {"x", (*this)(Quantity::position, e.x)},
+                  {"side", side_json(e.side)},
+                  {"also", also}};
+    };
+    return {{"max", extreme(range->max)}, {"min", extreme(range->min)}};
+  }
+  std::string_view unit(Quantity quantity) const {
+    return output_unit(quantity, system_).spelling;
+  }
+
+ private:
+  UnitSystem system_;
+};
+
+[[noreturn]] void refuse(const std::string& where, const std::string& why) {
+  throw BeamJsonError{where, why};
+}
+
+// The factor from a beam object's unit of each quantity to the model's.
+class Units {
+ public:
+  explicit Units(const Json& object) {
+    factors_.fill(1.0);
+    if (!object.contains("units")) return;
+    const Json& units = object["units"];
+    if (!units.is_object()) refuse("/units", "units is an object");
+    for (const auto& [key, value] : units.items()) {
+      const auto* member =
+          std::find_if(std::begin(unit_members), std::end(unit_members),
+                       [&](const auto& m) { return key == m.first; });
+      if (member == std::end(unit_members)) {
+        refuse("/units/" + key, "no quantity is called " + key);
+      }
+      if (!value.is_string()) refuse("/units/" + key, "a unit is a string");
+      const std::variant<const Unit*, UnitError> unit =
+          parse_unit(value.get<std::string>(), member->second);
+      if (const UnitError* error = std::get_if<UnitError>(&unit)) {
+        refuse("/units/" + key, explain(*error, member->second, key));
+      }
+      factors_[static_cast<std::size_t>(member->second)] =
+          model_per_unit(*std::get<const Unit*>(unit), member->second);
+    }
+  }
+
+  double in_model(Quantity quantity, double value) const {
+    return value * factors_[static_cast<std::size_t>(quantity)];
+  }
+
+ private:
+  std::array<double, quantity_count> factors_;
+};
+
+// The members a beam object may hold besides its description: those of the
+// solution, which output writes and input leaves aside.
+const std::set<std::string> solution_members = {
+    "signs",    "reactions",        "at",       "extremes",
+    "residual", "deflection_ratio", "messages",
+};
+const std::set<std::string> description_members = {
+    "units", "length", "supports", "loads", "E", "I", "points",
+};
+
+double number(const Json& object, const std::string& key,
+              const std::string& where) {
+  if (!object.contains(key)) refuse(where, "it has no " + key);
+  const Json& value = object[key];
+  if (!value.is_number()) refuse(where + "/" + key, key + " is a number");
+  const double number = value.get<double>();
+  if (!std::isfinite(number)) refuse(where + "/" + key, key + " is not finite");
+  return number;
+}
+
+std::string name(const Json& object, const std::string& where,
+                 std::string otherwise) {
+  if (!object.contains("name")) return otherwise;
+  if (!object["name"].is_string())
+    refuse(where + "/name", "a name is a string");
+  return object["name"].get<std::string>();
+}
+
+void only(const Json& object, const std::string& where,
+          std::initializer_list<const char*> keys) {
+  for (const auto& [key, value] : object.items()) {
+    if (std::none_of(keys.begin(), keys.end(),
+                     [&](const char* k) { return key == k; })) {
+      refuse(where + "/" + key, "a member " + key + " is not known here");
+    }
+  }
+}
+
+const Json& array(const Json& object, const char* key) {
+  static const Json none = Json::array();
+  if (!object.contains(key)) return none;
+  if (!object[key].is_array()) {
+    refuse(std::string("/") + key, std::string(key) + " is an array");
+  }
+  return object[key];
+}
+
+std::string ft(double x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.7g", x);
+  return std::string(text) + " ft";
+}
+
+}  // namespace
+
+Json beam_json(const Solution& s, UnitSystem system) {
+  const Beam& beam = s.beam();
+  const Writer out(system);
+  using enum Quantity;
+  // An object from the start: a null turned into one by its first member
+  // cannot be destroyed when the allocation of it fails.
+  Json json = Json::object();
+  Json& units = json["units"] = Json::object();
+  for (const auto& [key, quantity] : unit_members) {
+    units[key] = out.unit(quantity);
+  }
+  json["signs"] = {
+      {"loads",
+       "a force and a distributed load downward positive; an "
+       "applied moment clockwise positive"},
+      {"reaction", "upward positive"},
+      {"shear", "the sum of the forces left of x, upward positive"},
+      {"moment", "sagging positive"},
+      {"deflection", "downward positive"},
+      {"slope", "the rate of change of the deflection along x"},
+  };
+  json["length"] = out(length, beam.length);
+  Json& supports = json["supports"] = Json::array();
+  for (const Support& support : beam.supports) {
+    supports.push_back({{"kind", kind_name(support.kind)},
+                        {"x", out(position, support.x)},
+                        {"name", support.name}});
+  }
+  Json& loads = json["loads"] = Json::array();
+  for (const PointLoad& p : beam.point_loads) {
+    loads.push_back({{"kind", "point"},
+                     {"x", out(position, p.x)},
+                     {"force", out(force, p.force)},
+                     {"name", p.name}});
+  }
+  for (const AppliedMoment& m : beam.moments) {
+    loads.push_back({{"kind", "moment"},
+                     {"x", out(position, m.x)},
+                     {"moment", out(moment, m.moment)},
+                     {"name", m.name}});
+  }
+  for (const DistributedLoad& d : beam.distributed_loads) {
+    loads.push_back({{"kind", "distributed"},
+                     {"x1", out(position, d.x1)},
+                     {"x2", out(position, d.x2)},
+                     {"w1", out(force_per_length, d.w1)},
+                     {"w2", out(force_per_length, d.w2)},
+                     {"name", d.name}});
+  }
+  json["E"] = out.optional(modulus, beam.E);
+  json["I"] = out.optional(second_moment, beam.I);
+  Json& points = json["points"] = Json::array();
+  for (const NamedPoint& point : beam.points) {
+    points.push_back({{"name", point.input}, {"x", out(position, point.x)}});
+  }
+  Json& reactions = json["reactions"] = Json::array();
+  for (const Reaction& r : s.reactions()) {
+    reactions.push_back({{"x", out(position, r.x)},
+                         {"force", out(force, r.force)},
+                         {"moment", out(moment, r.moment)}});
+  }
+  Json& at = json["at"] = Json::array();
+  for (const NamedPoint& point : beam.points) {
+    const Section section = s.at(point.x);
+    Json left = nullptr;
+    if (const std::optional<Section> jump = left_of_jump(s, point.x)) {
+      left = {{"shear", out(force, jump->shear)},
+              {"moment", out(moment, jump->moment)}};
+    }
+    at.push_back({{"input", point.input},
+                  {"x", out(position, point.x)},
+                  {"shear", out(force, section.shear)},
+                  {"moment", out(moment, section.moment)},
+                  {"slope", out.optional(slope, section.slope)},
+                  {"deflection", out.optional(deflection, section.deflection)},
+                  {"left", left}});
+  }
+  json["extremes"] = {
+      {"shear", out.range(force, s.shear_range())},
+      {"moment", out.range(moment, s.moment_range())},
+      {"deflection", out.range(deflection, s.deflection_range())}};
+  json["residual"] = {{"force", out(force, s.force_residual())},
+                      {"moment", out(moment, s.moment_residual())}};
+  if (const std::optional<DeflectionRatio>& ratio = s.deflection_ratio()) {
+    json["deflection_ratio"] = {
+        {"ratio", json_number(ratio->ratio)},
+        {"length", ratio->kind == RatioKind::open_overhang
+                       ? Json(nullptr)
+                       : out(length, ratio->length)},
+        {"x", out(position, ratio->x)},
+        {"over", ratio_kind_name(ratio->kind)},
+        {"from", out(position, ratio->from)},
+        {"to", out(position, ratio->to)}};
+  } else {
+    json["deflection_ratio"] = nullptr;
+  }
+  return json;
+}
+
+Beam beam_from_json(const Json& object) {
+  using enum Quantity;
+  if (!object.is_object()) refuse("", "a beam is a JSON object");
+  for (const auto& [key, value] : object.items()) {
+    if (description_members.count(key) == 0 &&
+        solution_members.count(key) == 0) {
+      refuse("/" + key, "a beam has no member " + key);
+    }
+  }
+  const Units units(object);
+  Beam beam;
+  beam.length = units.in_model(length, number(object, "length", ""));
+  const Json& supports = array(object, "supports");
+  for (std::size_t i = 0; i < supports.size(); ++i) {
+    const std::string where = "/supports/" + std::to_string(i);
+    const Json& s = supports[i];
+    if (!s.is_object()) refuse(where, "a support is an object");
+    only(s, where, {"kind", "x", "name"});
+    if (!s.contains("kind") || !s["kind"].is_string()) {
+      refuse(where, "a support has a kind: pin, roller, fixed or guided");
+    }
+    const std::string kind = s["kind"].get<std::string>();
+    SupportKind k;
+    if (kind == "pin" || kind == "roller") {
+      k = SupportKind::pin;
+    } else if (kind == "fixed") {
+      k = SupportKind::fixed;
+    } else if (kind == "guided") {
+      k = SupportKind::guided;
+    } else {
+      refuse(where + "/kind",
+             "a support's kind is pin, roller, fixed or "
+             "guided, not " +
+                 kind);
+    }
+    const double x = units.in_model(position, number(s, "x", where));
+    beam.supports.push_back({x, k, name(s, where, kind + " at " + ft(x))});
+  }
+  const Json& loads = array(object, "loads");
+  for (std::size_t i = 0; i < loads.size(); ++i) {
+    const std::string where = "/loads/" + std::to_string(i);
+    const Json& l = loads[i];
+    if (!l.is_object()) refuse(where, "a load is an object");
+    const std::string kind = l.contains("kind") && l["kind"].is_string()
+                                 ? l["kind"].get<std::string>()
+                                 : "";
+    if (kind == "point") {
+      only(l, where, {"kind", "x", "force", "name"});
+      const double x = units.in_model(position, number(l, "x", where));
+      beam.point_loads.push_back(
+          {x, units.in_model(force, number(l, "force", where)),
+           name(l, where, "P at " + ft(x))});
+    } else if (kind == "moment") {
+      only(l, where, {"kind", "x", "moment", "name"});
+      const double x = units.in_model(position, number(l, "x", where));
+      beam.moments.push_back(
+          {x, units.in_model(moment, number(l, "moment", where)),
+           name(l, where, "M at " + ft(x))});
+    } else if (kind == "distributed") {
+      only(l, where, {"kind", "x1", "x2", "w1", "w2", "name"});
+      const double x1 = units.in_model(position, number(l, "x1", where));
+      const double x2 = units.in_model(position, number(l, "x2", where));
+      beam.distributed_loads.push_back(
+          {x1, x2, units.in_model(force_per_length, number(l, "w1", where)),
+           units.in_model(force_per_length, number(l, "w2", where)),
+           name(l, where, "w from " + ft(x1) + " to " + ft(x2))});
+    } else {
+      refuse(where + "/kind", "a load's kind is point, moment or distributed");
+    }
+  }
+  for (const auto& [key, quantity] :
+       {std::pair{"E", modulus}, std::pair{"I", second_moment}}) {
+    if (object.contains(key) && !object[key].is_null()) {
+      const double value = number(object, key, "");
+      (key == std::string("E") ? beam.E : beam.I) =
+          units.in_model(quantity, value);
+    }
+  }
+  const Json& points = array(object, "points");
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const std::string where = "/points/" + std::to_string(i);
+    const Json& p = points[i];
+    if (!p.is_object()) refuse(where, "a point is an object");
+    only(p, where, {"name", "x"});
+    beam.points.push_back(
+        {name(p, where, "X"), units.in_model(position, number(p, "x", where))});
+  }
+  return beam;
+}
+
+}  // namespace beamcalc
