@@ -7,71 +7,53 @@
 namespace {
 
 using namespace beamcalc;
-
-constexpr std::string_view title_block[] = {
-    "           ----------------------------------------",
-    "                Beam Overhanging One Support ",
-    "        Concentrated Load at Any Point Between Supports",
-    "              reference: AISC Manual, page 2-123",
-    "           ----------------------------------------",
-    " ",
-};
-
-constexpr std::string_view diagram[] = {
-    "        │<───── x ─────>│           │<── x1 ──>│ ",
-    "        │        │ ",
-    "        │       \\│/ P-Load            ",
-    "        │═══════════════════════════│═══════════════╡",
-    "        ^ R(L)                 R(R) ^",
-    "        │<── a ──><────── b ───────>│",
-    "        │<─────────── L ───────────>│",
-    "",
-};
-
-constexpr std::string_view scope_lines[] = {
-    "        1. Reactions at LEFT and RIGHT supports",
-    "        2. Maximum Positive Moment",
-    "        3. Maximum Deflections",
-    " ",
-    " If Moment, Shear and Deflection at a distance X or X1  ",
-    " are desired, enter distances X and X1 when prompted",
-    "--------------------------------------------------------",
-};
+using namespace beamcalc::general;
+using namespace beamcalc::screen;
+using enum Quantity;
 
 // a places the load, measured from the left support. The overhang's length
 // enters no formula and is not asked for.
+template <typename T>
 struct Inputs {
-  float L, P, a, X, X1, E, I;
+  T L, P, a, X, X1, E, I;
 };
+constexpr Input inputs[] = {
+    {"L", length, "span between the supports"},
+    {"P", force, "concentrated load"},
+    {"a", position, "distance of the load from the left support"},
+    {"X", position, "distance X from the left support"},
+    {"X1", length, "distance X1 from the right support, on the overhang"},
+    {"E", modulus, "modulus of elasticity"},
+    {"I", second_moment, "moment of inertia"},
+};
+
 // Dov is the deflection at X1 as printed: the overhang rises, so it is
 // negative.
 struct Results {
-  float b, RL, RR, Mmax, Mx, Dmax, xDmax, Da, Dx1, Dx2, Dov;
+  float b, Mmax, RL, RR, Mx, Dmax, xDmax, Da, Dx1, Dx2, Dov;
 };
+constexpr auto results = results_of(
+    inputs,
+    {
+        {"b", length, "Distance 'b'", always, none, echo},
+        {"Mmax", moment, "Moment at Point of Load", always, M("a")},
+        {"RL", force, "Reaction LEFT", always, R("0")},
+        {"RR", force, "Reaction RIGHT", always, R("L")},
+        {"Mx", moment, "Moment at distance X", "X <= a", M("X")},
+        // Either side of the centre, by the mended form.
+        {"Dmax", deflection, "Max Deflection between supports", "a <= L", maxD},
+        // A load on a support deflects nothing.
+        {"xDmax", position, "Max. deflection occurs, from the LEFT support",
+         "0 < a < L", xmaxD},
+        {"Da", deflection, "Deflection at Point of Load", always, D("a")},
+        {"Dx1", deflection, "Deflection at X btwn supports", "X <= a", D("X")},
+        {"Dx2", deflection, "Deflection at X btwn supports", "a <= X <= L",
+         D("X")},
+        {"Dov", deflection, "Deflection at distance X1 at overhang", always,
+         D("L + X1")},
+    });
 
-Inputs dialogue(Asker& c) {
-  Inputs in;
-  c.attention_signal();
-  in.L = c.ask_number("L", "    ENTER Beam Length in feet  ");
-  c.attention_signal();
-  in.P = c.ask_number("P", "    ENTER Concentrated Load 'P', in kips ");
-  c.attention_signal();
-  in.a = c.ask_number("a", "    ENTER Distance 'a', in feet ");
-  c.print_items({"    Distance 'b'= ", in.L - in.a, "feet "});
-  c.attention_signal();
-  in.X = c.ask_number("X", "    ENTER Distance X from the LEFT support, ft ");
-  c.attention_signal();
-  in.X1 =
-      c.ask_number("X1", "    ENTER Distance X1 from the RIGHT support, ft ");
-  c.attention_signal();
-  in.E = c.ask_number("E", "    ENTER Modulus of Elasticity E,  #/sq.in. ");
-  c.attention_signal();
-  in.I = c.ask_number("I", "    ENTER Moment of Inertia I, in^4 ");
-  c.print_line("---------------------------------------------------------");
-  return in;
-}
-
-Results solve(const Inputs& in) {
+Results solve(const Inputs<float>& in) {
   const auto [L, P, a, X, X1, E, I] = in;
   Results r;
   r.b = L - a;
@@ -107,56 +89,105 @@ Results solve(const Inputs& in) {
   return r;
 }
 
-void report(Reporter& out, const Results& r) {
-  out.print_line(" ");
-  out.value("Mmax", "       Moment at Point of Load = ", r.Mmax, "ft-kips");
-  out.print_line(" ");
-  out.value("RL", "       Reaction LEFT  = ", r.RL, "kips");
-  out.value("RR", "       Reaction RIGHT = ", r.RR, "kips");
-  out.print_line(" ");
-  out.value("Mx", "       Moment at distance X = ", r.Mx,
-            "ft-kips, when x < a");
-  out.print_line(" ");
-  out.value("Dmax", "       Max Deflection between supports = ", r.Dmax,
-            "inches");
-  out.value("xDmax", "       occurs ", r.xDmax,
-            "feet from LEFT support, when a > b");
-  out.print_line(" ");
-  out.value("Da", "       Deflection at Point of Load = ", r.Da, "inches");
-  out.value("Dx1", "       Deflection at X btwn supports = ", r.Dx1,
-            "inches, when x < a");
-  out.value("Dx2", "       Deflection at X btwn supports = ", r.Dx2,
-            "inches, when x > a");
-  out.value("Dov", "       Deflection at distance X1 at overhang = ", r.Dov,
-            "inches");
-  out.print_line(
-      "      ---------------------------------------------------------------");
-  out.pause("              Press <RETURN> key to continue ");
-  out.print_line(" ");
-}
-
 // A pin at each support and the load at a; the bare overhang reaches X1
 // at least, and its length is no input.
-Beam beam(const Inputs& in) {
-  return BeamBuilder("L + X1", plus(in.L, in.X1))
-      .pin(0.0f, "the left support")
+Beam beam(const Inputs<double>& in) {
+  return BeamBuilder("L + X1", in.L + in.X1)
+      .pin(0.0, "the left support")
       .pin(in.L, "the right support")
       .load(in.a, in.P, "P at a")
       .section(in.E, in.I)
       .open_overhang()
       .point("X", in.X)
-      .point("X1", plus(in.L, in.X1));
+      .point("X1", in.L + in.X1);
 }
+
+constexpr std::string_view title_block[] = {
+    "           ----------------------------------------",
+    "                Beam Overhanging One Support ",
+    "        Concentrated Load at Any Point Between Supports",
+    "              reference: AISC Manual, page 2-123",
+    "           ----------------------------------------",
+    " ",
+};
+
+constexpr std::string_view diagram[] = {
+    "        │<───── x ─────>│           │<── x1 ──>│ ",
+    "        │        │ ",
+    "        │       \\│/ P-Load            ",
+    "        │═══════════════════════════│═══════════════╡",
+    "        ^ R(L)                 R(R) ^",
+    "        │<── a ──><────── b ───────>│",
+    "        │<─────────── L ───────────>│",
+    "",
+};
+
+constexpr std::string_view scope_lines[] = {
+    "        1. Reactions at LEFT and RIGHT supports",
+    "        2. Maximum Positive Moment",
+    "        3. Maximum Deflections",
+    " ",
+    " If Moment, Shear and Deflection at a distance X or X1  ",
+    " are desired, enter distances X and X1 when prompted",
+    "--------------------------------------------------------",
+};
+
+constexpr Step dialogue[] = {
+    signal,
+    ask("L", "    ENTER Beam Length in feet  "),
+    signal,
+    ask("P", "    ENTER Concentrated Load 'P', in kips "),
+    signal,
+    ask("a", "    ENTER Distance 'a', in feet "),
+    show("    Distance 'b'= ", "b", "feet "),
+    signal,
+    ask("X", "    ENTER Distance X from the LEFT support, ft "),
+    signal,
+    ask("X1", "    ENTER Distance X1 from the RIGHT support, ft "),
+    signal,
+    ask("E", "    ENTER Modulus of Elasticity E,  #/sq.in. "),
+    signal,
+    ask("I", "    ENTER Moment of Inertia I, in^4 "),
+    line("---------------------------------------------------------"),
+};
+
+constexpr Step report[] = {
+    line(" "),
+    show("       Moment at Point of Load = ", "Mmax", "ft-kips"),
+    line(" "),
+    show("       Reaction LEFT  = ", "RL", "kips"),
+    show("       Reaction RIGHT = ", "RR", "kips"),
+    line(" "),
+    show("       Moment at distance X = ", "Mx", "ft-kips, when x < a"),
+    line(" "),
+    show("       Max Deflection between supports = ", "Dmax", "inches"),
+    show("       occurs ", "xDmax", "feet from LEFT support, when a > b"),
+    line(" "),
+    show("       Deflection at Point of Load = ", "Da", "inches"),
+    show("       Deflection at X btwn supports = ", "Dx1",
+         "inches, when x < a"),
+    show("       Deflection at X btwn supports = ", "Dx2",
+         "inches, when x > a"),
+    show("       Deflection at distance X1 at overhang = ", "Dov", "inches"),
+    line(
+        "      ---------------------------------------------------------------"),
+    pause("              Press <RETURN> key to continue "),
+    line(" "),
+};
 
 }  // namespace
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder28 = {
     .case_number = 28,
     .group = CaseGroup::overhanging,
-    .title_block = title_block,
-    .diagram = diagram,
-    .signal_before_title_pause = true,
-    .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report, beam>,
+    .title =
+        "Beam overhanging one support, concentrated load at any point between "
+        "the supports",
+    .loading = "Concentrated Load at Any Point Between Supports",
+    .inputs = inputs,
+    .results = results,
+    .solve = solver<Inputs, solve>(inputs, results),
+    .beam = describer<Inputs, beam>(inputs),
+    .screens = {title_block, diagram, true, scope_lines, dialogue, report},
     .example = "L=20 P=10 a=12 X=6 X1=4 E=29000000 I=1000",
 };
