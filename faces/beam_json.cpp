@@ -117,8 +117,14 @@ class Units {
       if (const UnitError* error = std::get_if<UnitError>(&unit)) {
         refuse("/units/" + key, explain(*error, member->second, key));
       }
+      const Unit& chosen = *std::get<const Unit*>(unit);
       factors_[static_cast<std::size_t>(member->second)] =
-          model_per_unit(*std::get<const Unit*>(unit), member->second);
+          model_per_unit(chosen, member->second);
+      // The length of the beam and of its spans is in the unit of x.
+      if (member->second == Quantity::position) {
+        factors_[static_cast<std::size_t>(Quantity::length)] =
+            model_per_unit(chosen, Quantity::length);
+      }
     }
   }
 
