@@ -4,6 +4,70 @@
 namespace {
 
 using namespace beamcalc;
+using namespace beamcalc::general;
+using namespace beamcalc::screen;
+using enum Quantity;
+
+template <typename T>
+struct Inputs {
+  T L, P1, P2, a, b, X;
+};
+constexpr Input inputs[] = {
+    {"L", length, "beam length"},
+    {"P1", force, "the left concentrated load"},
+    {"P2", force, "the right concentrated load"},
+    {"a", position, "distance of the left load from the left support"},
+    {"b", length, "distance of the right load from the right support"},
+    {"X", position, "distance X from the left support"},
+};
+
+// The case takes a sum a + b a rounding above L as equal to it; that puts
+// P2 a rounding left of P1, which its formulas do not follow: the values
+// that depend on the order of the loads hold for a + b <= L.
+struct Results {
+  float M1, M2, RL, RR, Mx1, Mx2, Vx;
+};
+constexpr auto results = results_of(
+    inputs,
+    {
+        {"M1", moment, "Max. Moment at P(1)", "a + b <= L", M("a")},
+        {"M2", moment, "Max. Moment at P(2)", "a + b <= L", M("L - b")},
+        {"RL", force, "Reaction LEFT", always, R("0")},
+        {"RR", force, "Reaction RIGHT", always, R("L")},
+        {"Mx1", moment, "Moment at distance X", "X <= a and a + b <= L",
+         M("X")},
+        {"Mx2", moment, "Moment at distance X", "a <= X <= L - b", M("X")},
+        {"Vx", force, "Shear at distance X", "a <= X < L - b", V("X")},
+    });
+
+// A sum equal to L on paper may round above it in float: that passes.
+std::string refuse(const Inputs<float>& in) {
+  if (!sum_exceeds(in.a, in.b, in.L)) return "";
+  return "the sum of 'a' and 'b' is greater than 'L'";
+}
+
+Results solve(const Inputs<float>& in) {
+  const auto [L, P1, P2, a, b, X] = in;
+  Results r;
+  r.RL = ((L - a) * P1 + P2 * b) / L;
+  r.RR = (P1 * a + (L - b) * P2) / L;
+  r.Vx = r.RL - P1;
+  r.M1 = r.RL * a;
+  r.M2 = r.RR * b;
+  r.Mx1 = r.RL * X;
+  r.Mx2 = r.RL * X - (X - a) * P1;
+  return r;
+}
+
+// A pin at each end, P1 at a and P2 at b from the right support.
+Beam beam(const Inputs<double>& in) {
+  return BeamBuilder("L", in.L)
+      .pin(0.0, "the left support")
+      .pin(in.L, "the right support")
+      .load(in.a, in.P1, "P1 at a")
+      .load(in.L - in.b, in.P2, "P2 at L - b")
+      .point("X", in.X);
+}
 
 constexpr std::string_view title_block[] = {
     "          -------------------------------------",
@@ -35,90 +99,57 @@ constexpr std::string_view scope_lines[] = {
     "  ----------------------------------------------------------",
 };
 
-struct Inputs {
-  float L, P1, P2, a, b, X;
+constexpr Step dialogue[] = {
+    signal,
+    ask("L", "          Beam Length in feet  "),
+    signal,
+    ask("P1", "          Concentrated Load 'P(1)', kips"),
+    signal,
+    ask("P2", "          Concentrated Load 'P(2)', kips"),
+    signal,
+    ask("a", "          Distance 'a' in feet "),
+    signal,
+    ask("b", "          Distance 'b' in feet "),
+    check(" The sum of 'a' and 'b' is greater than 'L'. Please start over "
+          "again !!!",
+          "a"),
+    signal,
+    line(" "),
+    ask("X", "          Distance X from the LEFT support, ft "),
+    line(" "),
+    line("        ----------------------------------------------"),
 };
-struct Results {
-  float RL, RR, Vx, M1, M2, Mx1, Mx2;
+
+constexpr Step report[] = {
+    line(" "),
+    show("         Max. Moment at P(1) = ", "M1",
+         "ft-kips (max. when R(L) < P(1)"),
+    show("         Max. Moment at P(2) = ", "M2",
+         "ft-kips (max. when R(R) < P(2)"),
+    line(" "),
+    show("         Reaction LEFT  = ", "RL", "kips"),
+    show("         Reaction RIGHT = ", "RR", "kips"),
+    line(" "),
+    show("         Moment at distance X = ", "Mx1", "ft-kips when x < a"),
+    show("         Moment at distance X = ", "Mx2",
+         "ft-kips when x>a & <(L-b)"),
+    line(" "),
+    show("         Shear at distance X = ", "Vx", "kips when x>a & <(L-b)"),
 };
-
-Inputs dialogue(Asker& c) {
-  Inputs in;
-  c.attention_signal();
-  in.L = c.ask_number("L", "          Beam Length in feet  ");
-  c.attention_signal();
-  in.P1 = c.ask_number("P1", "          Concentrated Load 'P(1)', kips");
-  c.attention_signal();
-  in.P2 = c.ask_number("P2", "          Concentrated Load 'P(2)', kips");
-  c.attention_signal();
-  for (;;) {
-    in.a = c.ask_number("a", "          Distance 'a' in feet ");
-    c.attention_signal();
-    in.b = c.ask_number("b", "          Distance 'b' in feet ");
-    // A sum equal to L on paper may round above it in float: that passes.
-    if (!sum_exceeds(in.a, in.b, in.L)) break;
-    c.refuse(
-        " The sum of 'a' and 'b' is greater than 'L'. Please start over again !!!");
-  }
-  c.attention_signal();
-  c.print_line(" ");
-  in.X = c.ask_number("X", "          Distance X from the LEFT support, ft ");
-  c.print_line(" ");
-  c.print_line("        ----------------------------------------------");
-  return in;
-}
-
-Results solve(const Inputs& in) {
-  const auto [L, P1, P2, a, b, X] = in;
-  Results r;
-  r.RL = ((L - a) * P1 + P2 * b) / L;
-  r.RR = (P1 * a + (L - b) * P2) / L;
-  r.Vx = r.RL - P1;
-  r.M1 = r.RL * a;
-  r.M2 = r.RR * b;
-  r.Mx1 = r.RL * X;
-  r.Mx2 = r.RL * X - (X - a) * P1;
-  return r;
-}
-
-void report(Reporter& out, const Results& r) {
-  out.print_line(" ");
-  out.value("M1", "         Max. Moment at P(1) = ", r.M1,
-            "ft-kips (max. when R(L) < P(1)");
-  out.value("M2", "         Max. Moment at P(2) = ", r.M2,
-            "ft-kips (max. when R(R) < P(2)");
-  out.print_line(" ");
-  out.value("RL", "         Reaction LEFT  = ", r.RL, "kips");
-  out.value("RR", "         Reaction RIGHT = ", r.RR, "kips");
-  out.print_line(" ");
-  out.value("Mx1", "         Moment at distance X = ", r.Mx1,
-            "ft-kips when x < a");
-  out.value("Mx2", "         Moment at distance X = ", r.Mx2,
-            "ft-kips when x>a & <(L-b)");
-  out.print_line(" ");
-  out.value("Vx", "         Shear at distance X = ", r.Vx,
-            "kips when x>a & <(L-b)");
-}
-
-// A pin at each end, P1 at a and P2 at b from the right support.
-Beam beam(const Inputs& in) {
-  return BeamBuilder("L", in.L)
-      .pin(0.0f, "the left support")
-      .pin(in.L, "the right support")
-      .load(in.a, in.P1, "P1 at a")
-      .load(minus(in.L, in.b), in.P2, "P2 at L - b")
-      .point("X", in.X);
-}
 
 }  // namespace
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder11 = {
     .case_number = 11,
     .group = CaseGroup::simple,
-    .title_block = title_block,
-    .diagram = diagram,
-    .signal_before_title_pause = true,
-    .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report, beam>,
+    .title =
+        "Simple beam, two unequal concentrated loads unsymmetrically placed",
+    .loading = "Two Unequal Concentrated Loads Unsymmetrically Placed",
+    .inputs = inputs,
+    .results = results,
+    .solve = solver<Inputs, solve>(inputs, results),
+    .refusal = refuser<Inputs, refuse>(),
+    .beam = describer<Inputs, beam>(inputs),
+    .screens = {title_block, diagram, true, scope_lines, dialogue, report},
     .example = "L=10 P1=10 P2=6 a=3 b=4 X=2",
 };

@@ -4,6 +4,62 @@
 namespace {
 
 using namespace beamcalc;
+using namespace beamcalc::general;
+using namespace beamcalc::screen;
+using enum Quantity;
+
+template <typename T>
+struct Inputs {
+  T L, P, X, E, I;
+};
+constexpr Input inputs[] = {
+    {"L", length, "beam length"},
+    {"P", force, "concentrated load at the centre"},
+    {"X", position, "distance X from the left support"},
+    {"E", modulus, "modulus of elasticity"},
+    {"I", second_moment, "moment of inertia"},
+};
+
+struct Results {
+  float Mmax, R, Dmax, Mx, Vx, Dx;
+};
+constexpr auto results = results_of(
+    inputs,
+    {
+        // The moment at the centre; the end moments hog by as much.
+        {"Mmax", moment, "Moments at Ends and at Center", always, M("L / 2")},
+        {"R", force, "Reaction LEFT and RIGHT", always, R("0")},
+        {"Dmax", deflection, "Maximum Deflection, at center", always,
+         D("L / 2")},
+        {"Mx", moment, "Moment at distance X", "X <= L / 2", M("X")},
+        // At the load, the shear left of it; at the left end, right of it.
+        {"Vx", force, "Shear at distance X", always, VL("X")},
+        {"Dx", deflection, "Deflection at distance X", "X <= L / 2", D("X")},
+    });
+
+Results solve(const Inputs<float>& in) {
+  const auto [L, P, X, E, I] = in;
+  Results r;
+  r.R = P * 0.5f;
+  r.Mmax = P * L * 0.125f;
+  r.Mx = (X * 4.0f - L) * P * 0.125f;
+  r.Dmax = in3_per_ft3 * pow3(L) / (I * E * 192.0f) * P * 1000.0f;
+  r.Dx = in3_per_ft3 * pow2(X) * (L * 3.0f - X * 4.0f) / (I * E * 48.0f) * P *
+         1000.0f;
+  // The shear line holds for every X, so right of the load it is negative.
+  r.Vx = X > L * 0.5f ? -(P * 0.5f) : P * 0.5f;
+  return r;
+}
+
+// Both ends fixed and the load at the centre.
+Beam beam(const Inputs<double>& in) {
+  return BeamBuilder("L", in.L)
+      .fixed(0.0, "the left fixed end")
+      .fixed(in.L, "the right fixed end")
+      .load(in.L * 0.5, in.P, "P at L/2")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
 
 constexpr std::string_view title_block[] = {
     "          -------------------------------------",
@@ -36,83 +92,48 @@ constexpr std::string_view scope_lines[] = {
     "  ----------------------------------------------------------",
 };
 
-struct Inputs {
-  float L, P, X, E, I;
+constexpr Step dialogue[] = {
+    signal,
+    ask("L", "          Beam Length in feet  "),
+    signal,
+    ask("P", "          Concentrated Load 'P', kips"),
+    signal,
+    line(" "),
+    ask("X", "          Distance X from the LEFT support, ft "),
+    signal,
+    line(" "),
+    ask("E", "          Modulus of Elasticity E,  #/sq.in. "),
+    signal,
+    ask("I", "          Moment of Inertia I, in^4 "),
+    line("        ----------------------------------------------"),
 };
-struct Results {
-  float R, Mmax, Mx, Dmax, Dx, Vx;
+
+constexpr Step report[] = {
+    line(" "),
+    show("         Moments at Ends and at Center = ", "Mmax", "ft-kips"),
+    line(" "),
+    show("         Reaction LEFT and RIGHT = ", "R", "kips"),
+    line(" "),
+    show("         Maximum Deflection = ", "Dmax", "inches at center"),
+    line(" "),
+    show("         Moment at distance X = ", "Mx", "ft-kips when x < L/2"),
+    line(" "),
+    show("         Shear at distance X = ", "Vx", "kips"),
+    line(" "),
+    show("         Deflection at distance X = ", "Dx", "inches when x < L/2"),
 };
-
-Inputs dialogue(Asker& c) {
-  Inputs in;
-  c.attention_signal();
-  in.L = c.ask_number("L", "          Beam Length in feet  ");
-  c.attention_signal();
-  in.P = c.ask_number("P", "          Concentrated Load 'P', kips");
-  c.attention_signal();
-  c.print_line(" ");
-  in.X = c.ask_number("X", "          Distance X from the LEFT support, ft ");
-  c.attention_signal();
-  c.print_line(" ");
-  in.E = c.ask_number("E", "          Modulus of Elasticity E,  #/sq.in. ");
-  c.attention_signal();
-  in.I = c.ask_number("I", "          Moment of Inertia I, in^4 ");
-  c.print_line("        ----------------------------------------------");
-  return in;
-}
-
-Results solve(const Inputs& in) {
-  const auto [L, P, X, E, I] = in;
-  Results r;
-  r.R = P * 0.5f;
-  r.Mmax = P * L * 0.125f;
-  r.Mx = (X * 4.0f - L) * P * 0.125f;
-  r.Dmax = in3_per_ft3 * pow3(L) / (I * E * 192.0f) * P * 1000.0f;
-  r.Dx = in3_per_ft3 * pow2(X) * (L * 3.0f - X * 4.0f) / (I * E * 48.0f) * P *
-         1000.0f;
-  // The shear line holds for every X, so right of the load it is negative.
-  r.Vx = X > L * 0.5f ? -(P * 0.5f) : P * 0.5f;
-  return r;
-}
-
-void report(Reporter& out, const Results& r) {
-  out.print_line(" ");
-  out.value("Mmax", "         Moments at Ends and at Center = ", r.Mmax,
-            "ft-kips");
-  out.print_line(" ");
-  out.value("R", "         Reaction LEFT and RIGHT = ", r.R, "kips");
-  out.print_line(" ");
-  out.value("Dmax", "         Maximum Deflection = ", r.Dmax,
-            "inches at center");
-  out.print_line(" ");
-  out.value("Mx", "         Moment at distance X = ", r.Mx,
-            "ft-kips when x < L/2");
-  out.print_line(" ");
-  out.value("Vx", "         Shear at distance X = ", r.Vx, "kips");
-  out.print_line(" ");
-  out.value("Dx", "         Deflection at distance X = ", r.Dx,
-            "inches when x < L/2");
-}
-
-// Both ends fixed and the load at the centre.
-Beam beam(const Inputs& in) {
-  return BeamBuilder("L", in.L)
-      .fixed(0.0f, "the left fixed end")
-      .fixed(in.L, "the right fixed end")
-      .load(in.L * 0.5f, in.P, "P at L/2")
-      .section(in.E, in.I)
-      .point("X", in.X);
-}
 
 }  // namespace
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder16 = {
     .case_number = 16,
     .group = CaseGroup::fixed_both,
-    .title_block = title_block,
-    .diagram = diagram,
-    .signal_before_title_pause = true,
-    .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report, beam>,
+    .title = "Beam fixed at both ends, concentrated load at center",
+    .loading = "Concentrated Load At Center",
+    .inputs = inputs,
+    .results = results,
+    .solve = solver<Inputs, solve>(inputs, results),
+    .beam = describer<Inputs, beam>(inputs),
+    .screens = {title_block, diagram, true, scope_lines, dialogue, report},
     .example = "L=8 P=10 X=0 E=29000000 I=100",
 };

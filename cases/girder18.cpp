@@ -4,6 +4,62 @@
 namespace {
 
 using namespace beamcalc;
+using namespace beamcalc::general;
+using namespace beamcalc::screen;
+using enum Quantity;
+
+// X is measured from the free (left) end.
+template <typename T>
+struct Inputs {
+  T L, w, X, E, I;
+};
+constexpr Input inputs[] = {
+    {"L", length, "beam length"},
+    {"w", force_per_length, "intensity of the load at the fixed end"},
+    {"X", position, "distance X from the free end"},
+    {"E", modulus, "modulus of elasticity"},
+    {"I", second_moment, "moment of inertia"},
+};
+
+// The case prints moments and shears as sizes: for a downward load every
+// one of them hogs or points down.
+struct Results {
+  float Mmax, R, Dmax, Mx, Vx, Dx;
+};
+constexpr auto results = results_of(
+    inputs,
+    {
+        {"Mmax", moment, "Max. Moment at Fixed End", always, -M("L")},
+        {"R", force, "Reaction at Fixed End", always, R("L")},
+        {"Dmax", deflection, "Max. Deflection at Free End", always, D("0")},
+        {"Mx", moment, "Moment at distance X", always, -M("X")},
+        {"Vx", force, "Shear at distance X", always, -V("X")},
+        {"Dx", deflection, "Deflection at distance X", always, D("X")},
+    });
+
+Results solve(const Inputs<float>& in) {
+  const auto [L, w, X, E, I] = in;
+  Results r;
+  // Everything after the total load works on W, not on the intensity w.
+  const float W = w * L * 0.5f;
+  r.Mmax = W * L / 3.0f;
+  r.R = W;
+  r.Vx = pow2(X) / pow2(L) * W;
+  r.Mx = pow3(X) / (pow2(L) * 3.0f) * W;
+  r.Dmax = in3_per_ft3 * pow3(L) / (I * E * 15.0f) * W * 1000.0f;
+  r.Dx = in3_per_ft3 * (pow5(X) - pow4(L) * X * 5.0f + pow5(L) * 4.0f) /
+         (pow2(L) * I * E * 60.0f) * W * 1000.0f;
+  return r;
+}
+
+// Fixed at the right end; the load rises from 0 at the free end to w.
+Beam beam(const Inputs<double>& in) {
+  return BeamBuilder("L", in.L)
+      .fixed(in.L, "the fixed end")
+      .linear(0.0, in.L, 0.0, in.w, "w rising over L")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
 
 constexpr std::string_view title_block[] = {
     "            -------------------------------------",
@@ -36,81 +92,48 @@ constexpr std::string_view scope_lines[] = {
     " -------------------------------------------------------------",
 };
 
-// X is measured from the free (left) end.
-struct Inputs {
-  float L, w, X, E, I;
+constexpr Step dialogue[] = {
+    signal,
+    ask("L", "        ENTER Beam Length in feet  "),
+    signal,
+    ask("w", "        ENTER max 'w' load at fixed end, kips/lin.ft "),
+    signal,
+    line(" "),
+    ask("X", "        ENTER Distance X from the LEFT end of beam, ft "),
+    signal,
+    line(" "),
+    ask("E", "        ENTER Modulus of Elasticity E,  #/sq.in. "),
+    signal,
+    ask("I", "        ENTER Moment of Inertia I, in^4 "),
+    line("      ----------------------------------------------"),
 };
-struct Results {
-  float W, Mmax, R, Vx, Mx, Dmax, Dx;
+
+constexpr Step report[] = {
+    line(" "),
+    show("       Max.Moment at Fixed End = ", "Mmax", "ft-kips"),
+    line(" "),
+    show("       Reaction at Fixed End = ", "R", "kips"),
+    line(" "),
+    show("       Max Deflection at Free End = ", "Dmax", "inches"),
+    line(" "),
+    show("       Moment at distance X = ", "Mx", "ft-kips"),
+    show("       Shear at distance X = ", "Vx", "kips"),
+    show("       Deflection at distance X = ", "Dx", "inches"),
 };
-
-Inputs dialogue(Asker& c) {
-  Inputs in;
-  c.attention_signal();
-  in.L = c.ask_number("L", "        ENTER Beam Length in feet  ");
-  c.attention_signal();
-  in.w = c.ask_number("w",
-                      "        ENTER max 'w' load at fixed end, kips/lin.ft ");
-  c.attention_signal();
-  c.print_line(" ");
-  in.X = c.ask_number(
-      "X", "        ENTER Distance X from the LEFT end of beam, ft ");
-  c.attention_signal();
-  c.print_line(" ");
-  in.E = c.ask_number("E", "        ENTER Modulus of Elasticity E,  #/sq.in. ");
-  c.attention_signal();
-  in.I = c.ask_number("I", "        ENTER Moment of Inertia I, in^4 ");
-  c.print_line("      ----------------------------------------------");
-  return in;
-}
-
-Results solve(const Inputs& in) {
-  const auto [L, w, X, E, I] = in;
-  Results r;
-  // Everything after the total load works on W, not on the intensity w.
-  r.W = w * L * 0.5f;
-  const float W = r.W;
-  r.Mmax = W * L / 3.0f;
-  r.R = W;
-  r.Vx = pow2(X) / pow2(L) * W;
-  r.Mx = pow3(X) / (pow2(L) * 3.0f) * W;
-  r.Dmax = in3_per_ft3 * pow3(L) / (I * E * 15.0f) * W * 1000.0f;
-  r.Dx = in3_per_ft3 * (pow5(X) - pow4(L) * X * 5.0f + pow5(L) * 4.0f) /
-         (pow2(L) * I * E * 60.0f) * W * 1000.0f;
-  return r;
-}
-
-void report(Reporter& out, const Results& r) {
-  out.print_line(" ");
-  out.value("Mmax", "       Max.Moment at Fixed End = ", r.Mmax, "ft-kips");
-  out.print_line(" ");
-  out.value("R", "       Reaction at Fixed End = ", r.R, "kips");
-  out.print_line(" ");
-  out.value("Dmax", "       Max Deflection at Free End = ", r.Dmax, "inches");
-  out.print_line(" ");
-  out.value("Mx", "       Moment at distance X = ", r.Mx, "ft-kips");
-  out.value("Vx", "       Shear at distance X = ", r.Vx, "kips");
-  out.value("Dx", "       Deflection at distance X = ", r.Dx, "inches");
-}
-
-// Fixed at the right end; the load rises from 0 at the free end to w.
-Beam beam(const Inputs& in) {
-  return BeamBuilder("L", in.L)
-      .fixed(in.L, "the fixed end")
-      .linear(0.0f, in.L, 0.0f, in.w, "w rising over L")
-      .section(in.E, in.I)
-      .point("X", in.X);
-}
 
 }  // namespace
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder18 = {
     .case_number = 18,
     .group = CaseGroup::cantilever,
-    .title_block = title_block,
-    .diagram = diagram,
-    .signal_before_title_pause = true,
-    .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report, beam>,
+    .title = "Cantilever, load increasing uniformly to the fixed end",
+    .loading =
+        "Load Increasing Uniformly to Fixed End (triangular load w/max 'w' at "
+        "right end)",
+    .inputs = inputs,
+    .results = results,
+    .solve = solver<Inputs, solve>(inputs, results),
+    .beam = describer<Inputs, beam>(inputs),
+    .screens = {title_block, diagram, true, scope_lines, dialogue, report},
     .example = "L=12 w=2 X=6 E=29000000 I=1000",
 };
