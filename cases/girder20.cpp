@@ -5,6 +5,64 @@
 namespace {
 
 using namespace beamcalc;
+using namespace beamcalc::general;
+using namespace beamcalc::screen;
+using enum Quantity;
+
+// X is measured from the deflected (left) end.
+template <typename T>
+struct Inputs {
+  T L, w, X, E, I;
+};
+constexpr Input inputs[] = {
+    {"L", length, "beam length"},
+    {"w", force_per_length, "uniformly distributed load"},
+    {"X", position, "distance X from the deflected end"},
+    {"E", modulus, "modulus of elasticity"},
+    {"I", second_moment, "moment of inertia"},
+};
+
+// ML is the moment at the deflected end. The case prints the shear as a
+// size: for a downward load it points down.
+struct Results {
+  float Mmax, ML, R, Dmax, Mx, Vx, Dx;
+};
+constexpr auto results = results_of(
+    inputs,
+    {
+        // Hogging: printed negative.
+        {"Mmax", moment, "Max. Moment at Fixed End", always, M("L")},
+        {"ML", moment, "Moment at Deflected End", always, M("0")},
+        {"R", force, "Reactions at Fixed End", always, R("L")},
+        {"Dmax", deflection, "Max Deflection at Free End", always, D("0")},
+        {"Mx", moment, "Moment at distance X", always, M("X")},
+        {"Vx", force, "Shear at distance X", always, -V("X")},
+        {"Dx", deflection, "Deflection at distance X", always, D("X")},
+    });
+
+Results solve(const Inputs<float>& in) {
+  const auto [L, w, X, E, I] = in;
+  Results r;
+  // The fixed-end moment hogs, so it prints negative for a downward load.
+  r.Mmax = (-w) * pow2(L) / 3.0f;
+  r.ML = pow2(L) * w / 6.0f;
+  r.R = w * L;
+  r.Vx = w * X;
+  r.Mx = (pow2(L) - pow2(X) * 3.0f) * w / 6.0f;
+  r.Dmax = in3_per_ft3 * pow4(L) / (I * E * 24.0f) * w * 1000.0f;
+  r.Dx = in3_per_ft3 * pow2(pow2(L) - pow2(X)) / (I * E * 24.0f) * w * 1000.0f;
+  return r;
+}
+
+// Guided at the left end, fixed at the right, the load over the length.
+Beam beam(const Inputs<double>& in) {
+  return BeamBuilder("L", in.L)
+      .guided(0.0, "the deflected end")
+      .fixed(in.L, "the fixed end")
+      .uniform(0.0, in.L, in.w, "w over L")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
 
 constexpr std::string_view title_block[] = {
     "           ----------------------------------------",
@@ -37,84 +95,51 @@ constexpr std::string_view scope_lines[] = {
     "--------------------------------------------------------------",
 };
 
-// X is measured from the deflected (left) end.
-struct Inputs {
-  float L, w, X, E, I;
+constexpr Step dialogue[] = {
+    signal,
+    ask("L", "    ENTER Beam Length in feet  "),
+    signal,
+    ask("w", "    ENTER Uniformly distributed load, kips/lin.ft "),
+    signal,
+    line(" "),
+    ask("X", "    ENTER Distance X from the LEFT end of beam, ft "),
+    signal,
+    line(" "),
+    ask("E", "    ENTER Modulus of Elasticity E,  #/sq.in. "),
+    signal,
+    ask("I", "    ENTER Moment of Inertia I, in^4 "),
+    line("---------------------------------------------------------"),
 };
-// ML is the moment at the deflected end.
-struct Results {
-  float Mmax, ML, R, Vx, Mx, Dmax, Dx;
+
+constexpr Step report[] = {
+    line(" "),
+    show("       Max.Moment at Fixed End = ", "Mmax", "ft-kips"),
+    show("       Moment at Deflected End = ", "ML", "ft-kips"),
+    line(" "),
+    show("       Reactions at Fixed End = ", "R", "kips"),
+    line(" "),
+    show("       Max Deflection at Free End = ", "Dmax", "inches"),
+    line(" "),
+    show("       Moment at distance X = ", "Mx", "ft-kips"),
+    line(" "),
+    show("       Shear at distance X = ", "Vx", "kips"),
+    line(" "),
+    show("       Deflection at distance X = ", "Dx", "inches"),
 };
-
-Inputs dialogue(Asker& c) {
-  Inputs in;
-  c.attention_signal();
-  in.L = c.ask_number("L", "    ENTER Beam Length in feet  ");
-  c.attention_signal();
-  in.w =
-      c.ask_number("w", "    ENTER Uniformly distributed load, kips/lin.ft ");
-  c.attention_signal();
-  c.print_line(" ");
-  in.X =
-      c.ask_number("X", "    ENTER Distance X from the LEFT end of beam, ft ");
-  c.attention_signal();
-  c.print_line(" ");
-  in.E = c.ask_number("E", "    ENTER Modulus of Elasticity E,  #/sq.in. ");
-  c.attention_signal();
-  in.I = c.ask_number("I", "    ENTER Moment of Inertia I, in^4 ");
-  c.print_line("---------------------------------------------------------");
-  return in;
-}
-
-Results solve(const Inputs& in) {
-  const auto [L, w, X, E, I] = in;
-  Results r;
-  // The fixed-end moment hogs, so it prints negative for a downward load.
-  r.Mmax = (-w) * pow2(L) / 3.0f;
-  r.ML = pow2(L) * w / 6.0f;
-  r.R = w * L;
-  r.Vx = w * X;
-  r.Mx = (pow2(L) - pow2(X) * 3.0f) * w / 6.0f;
-  r.Dmax = in3_per_ft3 * pow4(L) / (I * E * 24.0f) * w * 1000.0f;
-  r.Dx = in3_per_ft3 * pow2(pow2(L) - pow2(X)) / (I * E * 24.0f) * w * 1000.0f;
-  return r;
-}
-
-void report(Reporter& out, const Results& r) {
-  out.print_line(" ");
-  out.value("Mmax", "       Max.Moment at Fixed End = ", r.Mmax, "ft-kips");
-  out.value("ML", "       Moment at Deflected End = ", r.ML, "ft-kips");
-  out.print_line(" ");
-  out.value("R", "       Reactions at Fixed End = ", r.R, "kips");
-  out.print_line(" ");
-  out.value("Dmax", "       Max Deflection at Free End = ", r.Dmax, "inches");
-  out.print_line(" ");
-  out.value("Mx", "       Moment at distance X = ", r.Mx, "ft-kips");
-  out.print_line(" ");
-  out.value("Vx", "       Shear at distance X = ", r.Vx, "kips");
-  out.print_line(" ");
-  out.value("Dx", "       Deflection at distance X = ", r.Dx, "inches");
-}
-
-// Guided at the left end, fixed at the right, the load over the length.
-Beam beam(const Inputs& in) {
-  return BeamBuilder("L", in.L)
-      .guided(0.0f, "the deflected end")
-      .fixed(in.L, "the fixed end")
-      .uniform(0.0f, in.L, in.w, "w over L")
-      .section(in.E, in.I)
-      .point("X", in.X);
-}
 
 }  // namespace
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder20 = {
     .case_number = 20,
     .group = CaseGroup::fixed_guided,
-    .title_block = title_block,
-    .diagram = diagram,
-    .signal_before_title_pause = true,
-    .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report, beam>,
+    .title =
+        "Beam fixed at one end, guided at the other, uniformly distributed "
+        "load",
+    .loading = "Uniformly Distributed Load",
+    .inputs = inputs,
+    .results = results,
+    .solve = solver<Inputs, solve>(inputs, results),
+    .beam = describer<Inputs, beam>(inputs),
+    .screens = {title_block, diagram, true, scope_lines, dialogue, report},
     .example = "L=6 w=2 X=3 E=29000000 I=1000",
 };

@@ -4,6 +4,59 @@
 namespace {
 
 using namespace beamcalc;
+using namespace beamcalc::general;
+using namespace beamcalc::screen;
+using enum Quantity;
+
+// X is measured from the free (left) end.
+template <typename T>
+struct Inputs {
+  T L, P, X, E, I;
+};
+constexpr Input inputs[] = {
+    {"L", length, "beam length"},
+    {"P", force, "concentrated load at the free end"},
+    {"X", position, "distance X from the free end"},
+    {"E", modulus, "modulus of elasticity"},
+    {"I", second_moment, "moment of inertia"},
+};
+
+struct Results {
+  float Mmax, R, Dmax, Mx, Dx;
+};
+constexpr auto results = results_of(
+    inputs, {
+                // Hogging: printed negative.
+                {"Mmax", moment, "Max Moment at Fixed End", always, M("L")},
+                {"R", force, "Reaction at Fixed End", always, R("L")},
+                {"Dmax", deflection, "Deflection at Free End", always, D("0")},
+                // Hogging too, but printed as a size.
+                {"Mx", moment, "Moment at distance X", always, -M("X")},
+                {"Dx", deflection, "Deflection at distance X", always, D("X")},
+            });
+
+Results solve(const Inputs<float>& in) {
+  const auto [L, P, X, E, I] = in;
+  Results r;
+  // The fixed-end moment prints negative for a downward load while the
+  // moment at X prints as a positive size.
+  r.R = P;
+  r.Mmax = (-P) * L;
+  r.Mx = P * X;
+  r.Dmax = in3_per_ft3 * pow3(L) / (I * E * 3.0f) * P * 1000.0f;
+  r.Dx = in3_per_ft3 * (pow3(L) * 2.0f - pow2(L) * X * 3.0f + pow3(X)) /
+         (I * E * 6.0f) * P * 1000.0f;
+  return r;
+}
+
+// Fixed at the right end, and the load at the free left end.
+Beam beam(const Inputs<double>& in) {
+  return BeamBuilder("L", in.L)
+      .fixed(in.L, "the fixed end")
+      .load(0.0, in.P, "P at the free end")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
 
 constexpr std::string_view title_block[] = {
     "          -------------------------------------",
@@ -34,81 +87,48 @@ constexpr std::string_view scope_lines[] = {
     "  --------------------------------------------------------------",
 };
 
-// X is measured from the free (left) end.
-struct Inputs {
-  float L, P, X, E, I;
+constexpr Step dialogue[] = {
+    signal,
+    ask("L", "          Beam Length in feet  "),
+    signal,
+    ask("P", "          Concentrated Load 'P', kips"),
+    signal,
+    ask("X", "          Distance X from the LEFT end of beam, ft "),
+    signal,
+    line(" "),
+    ask("E", "          Modulus of Elasticity E,  #/sq.in. "),
+    signal,
+    ask("I", "          Moment of Inertia I, in^4 "),
+    line("        ----------------------------------------------"),
 };
-struct Results {
-  float R, Mmax, Mx, Dmax, Dx;
+
+constexpr Step report[] = {
+    line(" "),
+    show("         Max Moment at Fixed End = ", "Mmax", "ft-kips "),
+    line(" "),
+    show("         Reaction at Fixed End = ", "R", "kips"),
+    line(" "),
+    show("         Deflection at Free End = ", "Dmax", "inches "),
+    line(" "),
+    show("         Moment at distance X = ", "Mx", "ft-kips "),
+    line(" "),
+    show("         Deflection at distance X = ", "Dx", "inches"),
+    line("       -----------------------------------------------------------"),
+    pause(default_pause_prompt),
+    line(" "),
 };
-
-Inputs dialogue(Asker& c) {
-  Inputs in;
-  c.attention_signal();
-  in.L = c.ask_number("L", "          Beam Length in feet  ");
-  c.attention_signal();
-  in.P = c.ask_number("P", "          Concentrated Load 'P', kips");
-  c.attention_signal();
-  in.X =
-      c.ask_number("X", "          Distance X from the LEFT end of beam, ft ");
-  c.attention_signal();
-  c.print_line(" ");
-  in.E = c.ask_number("E", "          Modulus of Elasticity E,  #/sq.in. ");
-  c.attention_signal();
-  in.I = c.ask_number("I", "          Moment of Inertia I, in^4 ");
-  c.print_line("        ----------------------------------------------");
-  return in;
-}
-
-Results solve(const Inputs& in) {
-  const auto [L, P, X, E, I] = in;
-  Results r;
-  // The fixed-end moment prints negative for a downward load while the
-  // moment at X prints as a positive size.
-  r.R = P;
-  r.Mmax = (-P) * L;
-  r.Mx = P * X;
-  r.Dmax = in3_per_ft3 * pow3(L) / (I * E * 3.0f) * P * 1000.0f;
-  r.Dx = in3_per_ft3 * (pow3(L) * 2.0f - pow2(L) * X * 3.0f + pow3(X)) /
-         (I * E * 6.0f) * P * 1000.0f;
-  return r;
-}
-
-void report(Reporter& out, const Results& r) {
-  out.print_line(" ");
-  out.value("Mmax", "         Max Moment at Fixed End = ", r.Mmax, "ft-kips ");
-  out.print_line(" ");
-  out.value("R", "         Reaction at Fixed End = ", r.R, "kips");
-  out.print_line(" ");
-  out.value("Dmax", "         Deflection at Free End = ", r.Dmax, "inches ");
-  out.print_line(" ");
-  out.value("Mx", "         Moment at distance X = ", r.Mx, "ft-kips ");
-  out.print_line(" ");
-  out.value("Dx", "         Deflection at distance X = ", r.Dx, "inches");
-  out.print_line(
-      "       -----------------------------------------------------------");
-  out.pause(screen::default_pause_prompt);
-  out.print_line(" ");
-}
-
-// Fixed at the right end, and the load at the free left end.
-Beam beam(const Inputs& in) {
-  return BeamBuilder("L", in.L)
-      .fixed(in.L, "the fixed end")
-      .load(0.0f, in.P, "P at the free end")
-      .section(in.E, in.I)
-      .point("X", in.X);
-}
 
 }  // namespace
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder22 = {
     .case_number = 22,
     .group = CaseGroup::cantilever,
-    .title_block = title_block,
-    .diagram = diagram,
-    .signal_before_title_pause = true,
-    .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report, beam>,
+    .title = "Cantilever, concentrated load at the free end",
+    .loading = "Concentrated Load At Free End",
+    .inputs = inputs,
+    .results = results,
+    .solve = solver<Inputs, solve>(inputs, results),
+    .beam = describer<Inputs, beam>(inputs),
+    .screens = {title_block, diagram, true, scope_lines, dialogue, report},
     .example = "L=10 P=5 X=4 E=29000000 I=1000",
 };

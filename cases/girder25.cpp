@@ -6,6 +6,95 @@
 namespace {
 
 using namespace beamcalc;
+using namespace beamcalc::general;
+using namespace beamcalc::screen;
+using enum Quantity;
+
+template <typename T>
+struct Inputs {
+  T L, w, a, X, X1, E, I;
+};
+constexpr Input inputs[] = {
+    {"L", length, "span between the supports"},
+    {"w", force_per_length, "uniformly distributed load on the overhang"},
+    {"a", length, "length of the overhang"},
+    {"X", position, "distance X from the left support"},
+    {"X1", position, "distance X1 from the right support, on the overhang"},
+    {"E", modulus, "modulus of elasticity"},
+    {"I", second_moment, "moment of inertia"},
+};
+
+// The values as shown: the left reaction pulls down, the overhang moment
+// hogs and the span rises, so RL, Mov, Dmax and Dx are negative for a
+// downward load; V1, the shear at the left support, is the size of RL.
+// X is a place between the supports and X1 one on the overhang: on the
+// other stretch the beam has values too, but their formulas do not give
+// them.
+struct Results {
+  float MR, RL, RR, V1, V3, Vov, Mx, Mov, Dmax, xDmax, Dtip, Dx, Dov;
+};
+constexpr auto results = results_of(
+    inputs,
+    {
+        {"MR", moment, "Moment over RIGHT support", always, M("L")},
+        {"RL", force, "Reaction LEFT", always, R("0")},
+        {"RR", force, "Reaction RIGHT", always, R("L")},
+        {"V1", force, "Shear at LEFT support", always, -V("0")},
+        {"V3", force, "Shear to the right from RIGHT support", always, V("L")},
+        {"Vov", force, "Shear at distance 'X1'", "X1 >= 0", V("L + X1")},
+        {"Mx", moment, "Moment at distance X between supports", "X <= L",
+         M("X")},
+        {"Mov", moment, "Moment at distance X1 for overhang", "X1 >= 0",
+         M("L + X1")},
+        // 0.03208 rounds 1 / (18 sqrt(3)) = 0.0320750.
+        {"Dmax", deflection, "Max Deflection between supports", always,
+         minD.to_within(2e-4)},
+        // With no load nothing deflects.
+        {"xDmax", position, "Max. deflection occurs, from the left support",
+         "a > 0", xminD},
+        {"Dtip", deflection, "Max Deflection for Overhang (at X1 = a)", always,
+         D("L + a")},
+        {"Dx", deflection, "Deflection at distance X between supports",
+         "X <= L", D("X")},
+        {"Dov", deflection, "Deflection at distance X1 for overhang", "X1 >= 0",
+         D("L + X1")},
+    });
+
+Results solve(const Inputs<float>& in) {
+  const auto [L, w, a, X, X1, E, I] = in;
+  Results r;
+  r.RL = -(pow2(a) * w / L * 0.5f);
+  r.RR = (L * 2.0f + a) * w * a / L * 0.5f;
+  r.V1 = -r.RL;
+  r.V3 = w * a;
+  r.Vov = (a - X1) * w;
+  r.MR = (-w) * pow2(a) * 0.5f;
+  r.Mx = (-(pow2(a) * w * X)) / L * 0.5f;
+  r.Mov = -(pow2(a - X1) * w * 0.5f);
+  // 32.08 is the deflection coefficient 0.03208 times 1000.
+  r.Dmax = -(in3_per_ft3 * pow2(a) * pow2(L) / (I * E) * w * 32.08f);
+  r.xDmax = L / std::sqrt(3.0f);
+  r.Dtip = in3_per_ft3 * pow3(a) * (L * 4.0f + a * 3.0f) / (I * E * 24.0f) * w *
+           1000.0f;
+  r.Dx = -(in3_per_ft3 * pow2(a) * (pow2(L) - pow2(X)) / (L * I * E * 12.0f) *
+           w * X * 1000.0f);
+  r.Dov = in3_per_ft3 *
+          (pow2(a) * L * 4.0f - pow2(X1) * a * 4.0f + pow2(a) * X1 * 6.0f +
+           pow3(X1)) /
+          (I * E * 24.0f) * w * X1 * 1000.0f;
+  return r;
+}
+
+// Pins at 0 and L, the overhang a beyond, and the load on the overhang only.
+Beam beam(const Inputs<double>& in) {
+  return BeamBuilder("L + a", in.L + in.a)
+      .pin(0.0, "the left support")
+      .pin(in.L, "the right support")
+      .uniform(in.L, in.L + in.a, in.w, "w over a")
+      .section(in.E, in.I)
+      .point("X", in.X)
+      .point("X1", in.L + in.X1);
+}
 
 constexpr std::string_view title_block[] = {
     "           ----------------------------------------",
@@ -37,118 +126,64 @@ constexpr std::string_view scope_lines[] = {
     "--------------------------------------------------------",
 };
 
-struct Inputs {
-  float L, w, a, X, X1, E, I;
+constexpr Step dialogue[] = {
+    signal,
+    ask("L", "    ENTER Beam Length in feet  "),
+    signal,
+    ask("w", "    ENTER Uniformly distributed load 'w', kips/lin.ft "),
+    signal,
+    ask("a", "    ENTER Distance 'a', in feet "),
+    signal,
+    ask("X", "    ENTER Distance X from the LEFT support, ft "),
+    signal,
+    ask("X1", "    ENTER Distance X1 from the RIGHT support, ft "),
+    signal,
+    ask("E", "    ENTER Modulus of Elasticity E,  #/sq.in. "),
+    signal,
+    ask("I", "    ENTER Moment of Inertia I, in^4 "),
+    line("---------------------------------------------------------"),
 };
-// The values as shown: the left reaction pulls down, the overhang moment
-// hogs and the span rises, so RL, Mov, Dmax and Dx are negative for a
-// downward load; V1, the shear at the left support, is the size of RL.
-struct Results {
-  float RL, RR, V1, V3, Vov, MR, Mx, Mov, Dmax, xDmax, Dtip, Dx, Dov;
+
+constexpr Step report[] = {
+    line(" "),
+    show("       Moment over RIGHT support = ", "MR", "ft-kips"),
+    line(" "),
+    show("       Reaction LEFT  = ", "RL", "kips"),
+    show("       Reaction RIGHT = ", "RR", "kips"),
+    line(" "),
+    show("       Shear at LEFT support = ", "V1", "kips"),
+    show("       Shear to the right from RIGHT support =", "V3", "kips"),
+    line(" "),
+    show("       Shear at distance 'X1' = ", "Vov", "kips"),
+    line(" "),
+    show("       Moment at distance X between supports = ", "Mx", "ft-kips"),
+    show("       Moment at distance X1 for overhang    = ", "Mov", "ft-kips"),
+    line(" "),
+    show("       Max Deflection between supports = ", "Dmax", "inches"),
+    show("       occurs ", "xDmax", "feet from LEFT support"),
+    line(" "),
+    show("       Max Deflection for Overhang (at X1 = a) = ", "Dtip", "inches"),
+    line(" "),
+    show("       Deflection at distance X btwn supports = ", "Dx", "inches"),
+    show("       Deflection at distance X1 for overhang = ", "Dov", "inches"),
+    line("      ------------------------------------------------------------"),
+    pause("              Press <RETURN> key to continue "),
+    line(" "),
 };
-
-Inputs dialogue(Asker& c) {
-  Inputs in;
-  c.attention_signal();
-  in.L = c.ask_number("L", "    ENTER Beam Length in feet  ");
-  c.attention_signal();
-  in.w = c.ask_number("w",
-                      "    ENTER Uniformly distributed load 'w', kips/lin.ft ");
-  c.attention_signal();
-  in.a = c.ask_number("a", "    ENTER Distance 'a', in feet ");
-  c.attention_signal();
-  in.X = c.ask_number("X", "    ENTER Distance X from the LEFT support, ft ");
-  c.attention_signal();
-  in.X1 =
-      c.ask_number("X1", "    ENTER Distance X1 from the RIGHT support, ft ");
-  c.attention_signal();
-  in.E = c.ask_number("E", "    ENTER Modulus of Elasticity E,  #/sq.in. ");
-  c.attention_signal();
-  in.I = c.ask_number("I", "    ENTER Moment of Inertia I, in^4 ");
-  c.print_line("---------------------------------------------------------");
-  return in;
-}
-
-Results solve(const Inputs& in) {
-  const auto [L, w, a, X, X1, E, I] = in;
-  Results r;
-  r.RL = -(pow2(a) * w / L * 0.5f);
-  r.RR = (L * 2.0f + a) * w * a / L * 0.5f;
-  r.V1 = -r.RL;
-  r.V3 = w * a;
-  r.Vov = (a - X1) * w;
-  r.MR = (-w) * pow2(a) * 0.5f;
-  r.Mx = (-(pow2(a) * w * X)) / L * 0.5f;
-  r.Mov = -(pow2(a - X1) * w * 0.5f);
-  // 32.08 is the deflection coefficient 0.03208 times 1000.
-  r.Dmax = -(in3_per_ft3 * pow2(a) * pow2(L) / (I * E) * w * 32.08f);
-  r.xDmax = L / std::sqrt(3.0f);
-  r.Dtip = in3_per_ft3 * pow3(a) * (L * 4.0f + a * 3.0f) / (I * E * 24.0f) * w *
-           1000.0f;
-  r.Dx = -(in3_per_ft3 * pow2(a) * (pow2(L) - pow2(X)) / (L * I * E * 12.0f) *
-           w * X * 1000.0f);
-  r.Dov = in3_per_ft3 *
-          (pow2(a) * L * 4.0f - pow2(X1) * a * 4.0f + pow2(a) * X1 * 6.0f +
-           pow3(X1)) /
-          (I * E * 24.0f) * w * X1 * 1000.0f;
-  return r;
-}
-
-void report(Reporter& out, const Results& r) {
-  out.print_line(" ");
-  out.value("MR", "       Moment over RIGHT support = ", r.MR, "ft-kips");
-  out.print_line(" ");
-  out.value("RL", "       Reaction LEFT  = ", r.RL, "kips");
-  out.value("RR", "       Reaction RIGHT = ", r.RR, "kips");
-  out.print_line(" ");
-  out.value("V1", "       Shear at LEFT support = ", r.V1, "kips");
-  out.value("V3", "       Shear to the right from RIGHT support =", r.V3,
-            "kips");
-  out.print_line(" ");
-  out.value("Vov", "       Shear at distance 'X1' = ", r.Vov, "kips");
-  out.print_line(" ");
-  out.value("Mx", "       Moment at distance X between supports = ", r.Mx,
-            "ft-kips");
-  out.value("Mov", "       Moment at distance X1 for overhang    = ", r.Mov,
-            "ft-kips");
-  out.print_line(" ");
-  out.value("Dmax", "       Max Deflection between supports = ", r.Dmax,
-            "inches");
-  out.value("xDmax", "       occurs ", r.xDmax, "feet from LEFT support");
-  out.print_line(" ");
-  out.value("Dtip", "       Max Deflection for Overhang (at X1 = a) = ", r.Dtip,
-            "inches");
-  out.print_line(" ");
-  out.value("Dx", "       Deflection at distance X btwn supports = ", r.Dx,
-            "inches");
-  out.value("Dov", "       Deflection at distance X1 for overhang = ", r.Dov,
-            "inches");
-  out.print_line(
-      "      ------------------------------------------------------------");
-  out.pause("              Press <RETURN> key to continue ");
-  out.print_line(" ");
-}
-
-// Pins at 0 and L, the overhang a beyond, and the load on the overhang only.
-Beam beam(const Inputs& in) {
-  return BeamBuilder("L + a", plus(in.L, in.a))
-      .pin(0.0f, "the left support")
-      .pin(in.L, "the right support")
-      .uniform(in.L, plus(in.L, in.a), in.w, "w over a")
-      .section(in.E, in.I)
-      .point("X", in.X)
-      .point("X1", plus(in.L, in.X1));
-}
 
 }  // namespace
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder25 = {
     .case_number = 25,
     .group = CaseGroup::overhanging,
-    .title_block = title_block,
-    .diagram = diagram,
-    .signal_before_title_pause = true,
-    .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report, beam>,
+    .title =
+        "Beam overhanging one support, uniformly distributed load on the "
+        "overhang",
+    .loading = "Uniformly Distributed Load on Overhang",
+    .inputs = inputs,
+    .results = results,
+    .solve = solver<Inputs, solve>(inputs, results),
+    .beam = describer<Inputs, beam>(inputs),
+    .screens = {title_block, diagram, true, scope_lines, dialogue, report},
     .example = "L=12 w=2 a=4 X=6 X1=2 E=29000000 I=500",
 };
