@@ -19,7 +19,7 @@ constexpr Input inputs[] = {
     {"w", force_per_length, "uniformly distributed load on the overhang"},
     {"a", length, "length of the overhang"},
     {"X", position, "distance X from the left support"},
-    {"X1", position, "distance X1 from the right support, on the overhang"},
+    {"X1", length, "distance X1 from the right support, on the overhang"},
     {"E", modulus, "modulus of elasticity"},
     {"I", second_moment, "moment of inertia"},
 };
