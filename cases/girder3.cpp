@@ -4,6 +4,65 @@
 namespace {
 
 using namespace beamcalc;
+using namespace beamcalc::general;
+using namespace beamcalc::screen;
+using enum Quantity;
+
+template <typename T>
+struct Inputs {
+  T L, w, X, E, I;
+};
+constexpr Input inputs[] = {
+    {"L", length, "beam length"},
+    {"w", force_per_length, "largest distributed load, at the centre"},
+    {"X", position, "distance X from the left support"},
+    {"E", modulus, "modulus of elasticity"},
+    {"I", second_moment, "moment of inertia"},
+};
+
+struct Results {
+  float Mmax, RL, Dmax, Mx, Vx, Dx;
+};
+constexpr auto results = results_of(
+    inputs, {
+                {"Mmax", moment, "Max. Positive Moment", always, maxM},
+                // One value serves for both reactions.
+                {"RL", force, "Reactions LEFT and RIGHT", always, R("0")},
+                {"Dmax", deflection, "Maximum Deflection", always, maxD},
+                {"Mx", moment, "Moment at distance X", always, M("X")},
+                {"Vx", force, "Shear at distance X", always, V("X")},
+                {"Dx", deflection, "Deflection at distance X", always, D("X")},
+            });
+
+Results solve(const Inputs<float>& in) {
+  const auto [L, w, X, E, I] = in;
+  // The left-half formulas hold up to the centre; the right half mirrors them.
+  const bool right_half = L * 0.5f < X && X <= L;
+  const float Xm = right_half ? L - X : X;
+
+  Results r;
+  const float W = L * w * 0.5f;
+  r.Mmax = W * L / 6.0f;
+  r.RL = W * 0.5f;
+  r.Vx = (pow2(L) - pow2(Xm) * 4.0f) / pow2(L) * W * 0.5f;
+  if (right_half) r.Vx = -r.Vx;  // the mirrored shear changes sign
+  r.Mx = (0.5f - pow2(Xm) * 2.0f / (pow2(L) * 3.0f)) * W * Xm;
+  r.Dmax = in3_per_ft3 * pow3(L) / (I * E * 60.0f) * W * 1000.0f;
+  r.Dx = in3_per_ft3 * pow2(pow2(L) * 5.0f - pow2(Xm) * 4.0f) /
+         (pow2(L) * I * E * 480.0f) * W * Xm * 1000.0f;
+  return r;
+}
+
+// A pin at each end and the load rising from each support to w at centre.
+Beam beam(const Inputs<double>& in) {
+  return BeamBuilder("L", in.L)
+      .pin(0.0, "the left support")
+      .pin(in.L, "the right support")
+      .linear(0.0, in.L * 0.5, 0.0, in.w, "w rising to the centre")
+      .linear(in.L * 0.5, in.L, in.w, 0.0, "w falling from the centre")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
 
 constexpr std::string_view title_block[] = {
     "       --------------------------------------",
@@ -35,85 +94,46 @@ constexpr std::string_view scope_lines[] = {
     " -----------------------------------------------------------",
 };
 
-struct Inputs {
-  float L, w, X, E, I;
+constexpr Step dialogue[] = {
+    signal,
+    ask("L", "       Beam Length in feet  "),
+    signal,
+    ask("w", "       Max 'w' load at center of beam, kips/lin.ft "),
+    signal,
+    line(" "),
+    ask("X", "       Distance X from the LEFT support, ft "),
+    signal,
+    line(" "),
+    ask("E", "       Modulus of Elasticity E,  #/sq.in. "),
+    signal,
+    ask("I", "       Moment of Inertia I, in^4 "),
+    line("----------------------------------------------"),
 };
-struct Results {
-  float W, Mmax, RL, Vx, Mx, Dmax, Dx;
+
+constexpr Step report[] = {
+    line(" "),
+    show("       Max. Positive Moment = ", "Mmax", "ft-kips"),
+    line(" "),
+    show("       Reactions LEFT and RIGHT  = ", "RL", "kips"),
+    line(" "),
+    show("       Maximum Deflection = ", "Dmax", "inches"),
+    line(" "),
+    show("       Moment at distance X = ", "Mx", "ft-kips"),
+    show("       Shear at distance X = ", "Vx", "kips"),
+    show("       Deflection at distance X = ", "Dx", "inches"),
 };
-
-Inputs dialogue(Asker& c) {
-  Inputs in;
-  c.attention_signal();
-  in.L = c.ask_number("L", "       Beam Length in feet  ");
-  c.attention_signal();
-  in.w =
-      c.ask_number("w", "       Max 'w' load at center of beam, kips/lin.ft ");
-  c.attention_signal();
-  c.print_line(" ");
-  in.X = c.ask_number("X", "       Distance X from the LEFT support, ft ");
-  c.attention_signal();
-  c.print_line(" ");
-  in.E = c.ask_number("E", "       Modulus of Elasticity E,  #/sq.in. ");
-  c.attention_signal();
-  in.I = c.ask_number("I", "       Moment of Inertia I, in^4 ");
-  c.print_line("----------------------------------------------");
-  return in;
-}
-
-Results solve(const Inputs& in) {
-  const auto [L, w, X, E, I] = in;
-  // The left-half formulas hold up to the centre; the right half mirrors them.
-  const bool right_half = L * 0.5f < X && X <= L;
-  const float Xm = right_half ? L - X : X;
-
-  Results r;
-  r.W = L * w * 0.5f;
-  const float W = r.W;
-  r.Mmax = W * L / 6.0f;
-  r.RL = W * 0.5f;
-  r.Vx = (pow2(L) - pow2(Xm) * 4.0f) / pow2(L) * W * 0.5f;
-  if (right_half) r.Vx = -r.Vx;  // the mirrored shear changes sign
-  r.Mx = (0.5f - pow2(Xm) * 2.0f / (pow2(L) * 3.0f)) * W * Xm;
-  r.Dmax = in3_per_ft3 * pow3(L) / (I * E * 60.0f) * W * 1000.0f;
-  r.Dx = in3_per_ft3 * pow2(pow2(L) * 5.0f - pow2(Xm) * 4.0f) /
-         (pow2(L) * I * E * 480.0f) * W * Xm * 1000.0f;
-  return r;
-}
-
-void report(Reporter& out, const Results& r) {
-  out.print_line(" ");
-  out.value("Mmax", "       Max. Positive Moment = ", r.Mmax, "ft-kips");
-  out.print_line(" ");
-  out.value("RL", "       Reactions LEFT and RIGHT  = ", r.RL, "kips");
-  out.print_line(" ");
-  out.value("Dmax", "       Maximum Deflection = ", r.Dmax, "inches");
-  out.print_line(" ");
-  out.value("Mx", "       Moment at distance X = ", r.Mx, "ft-kips");
-  out.value("Vx", "       Shear at distance X = ", r.Vx, "kips");
-  out.value("Dx", "       Deflection at distance X = ", r.Dx, "inches");
-}
-
-// A pin at each end and the load rising from each support to w at centre.
-Beam beam(const Inputs& in) {
-  return BeamBuilder("L", in.L)
-      .pin(0.0f, "the left support")
-      .pin(in.L, "the right support")
-      .linear(0.0f, in.L * 0.5f, 0.0f, in.w, "w rising to the centre")
-      .linear(in.L * 0.5f, in.L, in.w, 0.0f, "w falling from the centre")
-      .section(in.E, in.I)
-      .point("X", in.X);
-}
 
 }  // namespace
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder3 = {
     .case_number = 3,
     .group = CaseGroup::simple,
-    .title_block = title_block,
-    .diagram = diagram,
-    .signal_before_title_pause = false,
-    .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report, beam>,
+    .title = "Simple beam, load increasing uniformly to center",
+    .loading = "Load Increasing Uniformly to Center",
+    .inputs = inputs,
+    .results = results,
+    .solve = solver<Inputs, solve>(inputs, results),
+    .beam = describer<Inputs, beam>(inputs),
+    .screens = {title_block, diagram, false, scope_lines, dialogue, report},
     .example = "L=20 w=2 X=5 E=29000000 I=1000",
 };

@@ -4,6 +4,74 @@
 namespace {
 
 using namespace beamcalc;
+using namespace beamcalc::general;
+using namespace beamcalc::screen;
+using enum Quantity;
+
+template <typename T>
+struct Inputs {
+  T L, a, w, X, E, I;
+};
+constexpr Input inputs[] = {
+    {"L", length, "beam length"},
+    {"a", position, "length of the load from the left support"},
+    {"w", force_per_length, "uniformly distributed load"},
+    {"X", position, "distance X from the left support"},
+    {"E", modulus, "modulus of elasticity"},
+    {"I", second_moment, "moment of inertia"},
+};
+
+struct Results {
+  float Mmax, xMmax, RL, RR, Mx, Vx, Dx;
+};
+constexpr auto results = results_of(
+    inputs, {
+                {"Mmax", moment, "Max. Positive Moment", always, maxM},
+                // With no load every point is the maximum.
+                {"xMmax", position, "Max. moment, from the LEFT support",
+                 "a > 0", xmaxM},
+                {"RL", force, "Reaction LEFT", always, R("0")},
+                {"RR", force, "Reaction RIGHT", always, R("L")},
+                {"Mx", moment, "Moment at distance X", always, M("X")},
+                {"Vx", force, "Shear at distance X", always, V("X")},
+                {"Dx", deflection, "Deflection at distance X", always, D("X")},
+            });
+
+Results solve(const Inputs<float>& in) {
+  const auto [L, a, w, X, E, I] = in;
+  // The loaded stretch's formulas hold for X up to a, its end included.
+  const bool loaded = X <= a;
+
+  Results r;
+  r.RL = (L * 2.0f - a) * w * a / L * 0.5f;
+  r.RR = pow2(a) * w / L * 0.5f;
+  const float Va = r.RL - w * X;
+  r.Vx = loaded ? Va : -r.RR;
+  r.Mmax = pow2(r.RL) / w * 0.5f;
+  r.xMmax = r.RL / w;
+  const float Ma = r.RL * X - pow2(X) * w * 0.5f;
+  const float Mb = (L - X) * r.RR;
+  r.Mx = loaded ? Ma : Mb;
+  const float Da = in3_per_ft3 *
+                   (pow2(a) * pow2(L * 2.0f - a) -
+                    pow2(X) * (L * 2.0f - a) * a * 2.0f + pow3(X) * L) /
+                   (L * I * E * 24.0f) * w * X * 1000.0f;
+  const float Db = in3_per_ft3 * pow2(a) * (L - X) *
+                   (X * L * 4.0f - pow2(X) * 2.0f - pow2(a)) /
+                   (L * I * E * 24.0f) * w * 1000.0f;
+  r.Dx = loaded ? Da : Db;
+  return r;
+}
+
+// A pin at each end and the load over a from the left support.
+Beam beam(const Inputs<double>& in) {
+  return BeamBuilder("L", in.L)
+      .pin(0.0, "the left support")
+      .pin(in.L, "the right support")
+      .uniform(0.0, in.a, in.w, "w over a")
+      .section(in.E, in.I)
+      .point("X", in.X);
+}
 
 constexpr std::string_view title_block[] = {
     "          -------------------------------------",
@@ -35,95 +103,51 @@ constexpr std::string_view scope_lines[] = {
     "   ----------------------------------------------------------",
 };
 
-struct Inputs {
-  float L, a, w, X, E, I;
+constexpr Step dialogue[] = {
+    signal,
+    ask("L", "         Beam Length in feet  "),
+    signal,
+    ask("a", "         Distance 'a', feet"),
+    signal,
+    ask("w", "         Uniformly distributed load 'w', kips/lin.ft "),
+    signal,
+    line(" "),
+    ask("X", "         Distance X from the LEFT support, ft "),
+    signal,
+    line(" "),
+    ask("E", "         Modulus of Elasticity E,  #/sq.in. "),
+    signal,
+    ask("I", "         Moment of Inertia I, in^4 "),
+    line("   -------------------------------------------------------"),
 };
-struct Results {
-  float RL, RR, Va, Vx, Mmax, xMmax, Ma, Mb, Mx, Da, Db, Dx;
+
+constexpr Step report[] = {
+    pause("         press <RETURN> key to continue"),
+    line(" "),
+    show("         Max. Positive Moment = ", "Mmax", "ft-kips"),
+    show("         Max.Moment is", "xMmax", "ft from LEFT support"),
+    line(" "),
+    show("         Reaction LEFT  = ", "RL", "kips"),
+    show("         Reaction RIGHT = ", "RR", "kips"),
+    line(" "),
+    show("         Moment at distance X = ", "Mx", "ft-kips"),
+    line(" "),
+    show("         Shear at distance X = ", "Vx", "kips"),
+    line(" "),
+    show("         Deflection at distance X = ", "Dx", "inches"),
 };
-
-Inputs dialogue(Asker& c) {
-  Inputs in;
-  c.attention_signal();
-  in.L = c.ask_number("L", "         Beam Length in feet  ");
-  c.attention_signal();
-  in.a = c.ask_number("a", "         Distance 'a', feet");
-  c.attention_signal();
-  in.w = c.ask_number("w",
-                      "         Uniformly distributed load 'w', kips/lin.ft ");
-  c.attention_signal();
-  c.print_line(" ");
-  in.X = c.ask_number("X", "         Distance X from the LEFT support, ft ");
-  c.attention_signal();
-  c.print_line(" ");
-  in.E = c.ask_number("E", "         Modulus of Elasticity E,  #/sq.in. ");
-  c.attention_signal();
-  in.I = c.ask_number("I", "         Moment of Inertia I, in^4 ");
-  c.print_line("   -------------------------------------------------------");
-  return in;
-}
-
-Results solve(const Inputs& in) {
-  const auto [L, a, w, X, E, I] = in;
-  // The loaded stretch's formulas hold for X up to a, its end included.
-  const bool loaded = X <= a;
-
-  Results r;
-  r.RL = (L * 2.0f - a) * w * a / L * 0.5f;
-  r.RR = pow2(a) * w / L * 0.5f;
-  r.Va = r.RL - w * X;
-  r.Vx = loaded ? r.Va : -r.RR;
-  r.Mmax = pow2(r.RL) / w * 0.5f;
-  r.xMmax = r.RL / w;
-  r.Ma = r.RL * X - pow2(X) * w * 0.5f;
-  r.Mb = (L - X) * r.RR;
-  r.Mx = loaded ? r.Ma : r.Mb;
-  r.Da = in3_per_ft3 *
-         (pow2(a) * pow2(L * 2.0f - a) - pow2(X) * (L * 2.0f - a) * a * 2.0f +
-          pow3(X) * L) /
-         (L * I * E * 24.0f) * w * X * 1000.0f;
-  r.Db = in3_per_ft3 * pow2(a) * (L - X) *
-         (X * L * 4.0f - pow2(X) * 2.0f - pow2(a)) / (L * I * E * 24.0f) * w *
-         1000.0f;
-  r.Dx = loaded ? r.Da : r.Db;
-  return r;
-}
-
-void report(Reporter& out, const Results& r) {
-  out.pause("         press <RETURN> key to continue");
-  out.print_line(" ");
-  out.value("Mmax", "         Max. Positive Moment = ", r.Mmax, "ft-kips");
-  out.value("xMmax", "         Max.Moment is", r.xMmax, "ft from LEFT support");
-  out.print_line(" ");
-  out.value("RL", "         Reaction LEFT  = ", r.RL, "kips");
-  out.value("RR", "         Reaction RIGHT = ", r.RR, "kips");
-  out.print_line(" ");
-  out.value("Mx", "         Moment at distance X = ", r.Mx, "ft-kips");
-  out.print_line(" ");
-  out.value("Vx", "         Shear at distance X = ", r.Vx, "kips");
-  out.print_line(" ");
-  out.value("Dx", "         Deflection at distance X = ", r.Dx, "inches");
-}
-
-// A pin at each end and the load over a from the left support.
-Beam beam(const Inputs& in) {
-  return BeamBuilder("L", in.L)
-      .pin(0.0f, "the left support")
-      .pin(in.L, "the right support")
-      .uniform(0.0f, in.a, in.w, "w over a")
-      .section(in.E, in.I)
-      .point("X", in.X);
-}
 
 }  // namespace
 
 constinit const beamcalc::CaseDefinition beamcalc::cases::girder5 = {
     .case_number = 5,
     .group = CaseGroup::simple,
-    .title_block = title_block,
-    .diagram = diagram,
-    .signal_before_title_pause = true,
-    .scope_lines = scope_lines,
-    .model = model<dialogue, solve, report, beam>,
+    .title = "Simple beam, uniform load partially distributed at one end",
+    .loading = "Uniform Load Partially Distributed at One End",
+    .inputs = inputs,
+    .results = results,
+    .solve = solver<Inputs, solve>(inputs, results),
+    .beam = describer<Inputs, beam>(inputs),
+    .screens = {title_block, diagram, true, scope_lines, dialogue, report},
     .example = "L=20 a=8 w=2 X=5 E=29000000 I=1000",
 };
