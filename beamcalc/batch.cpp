@@ -64,13 +64,11 @@ class ValueList : public Reporter {
 };
 
 // A field that is not a number, as a message or the table shows it: its
-// bytes outside printable ASCII as '?', and no more than 40 characters.
+// first 40 bytes, as every message shows bytes.
 std::string shown(const CsvField& field) {
   constexpr std::size_t most = 40;
-  std::string text;
-  for (char c : field.text.substr(0, most)) {
-    text += c >= ' ' && c <= '~' ? c : '?';
-  }
+  std::string text =
+      printable_text(std::string_view(field.text).substr(0, most));
   if (field.cut || field.text.size() > most) text += "...";
   return text;
 }
@@ -364,8 +362,9 @@ int run_batch(const CaseDefinition& definition,
     for (const LineWriter& writer : writers) {
       write_bytes(out, writer.text);
       for (const LineWriter::Failure& failure : writer.failures) {
-        std::fprintf(errors, "%s: line %zu: %s\n", program.c_str(),
-                     failure.line, failure.reason.c_str());
+        complain(
+            errors, program,
+            "line " + std::to_string(failure.line) + ": " + failure.reason);
       }
       all_pass = all_pass && writer.all_pass;
     }

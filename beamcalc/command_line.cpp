@@ -710,27 +710,33 @@ std::string version_text(std::string_view program) {
          "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
-void complain(std::FILE* errors, const std::string& program,
-              std::string_view message) {
-  std::string line = program + ": ";
-  for (const char c : message) {
+std::string printable_text(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (const char c : bytes) {
     const unsigned char byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7f) {
-      line += c;
+    if (byte >= 0x20 && byte < 0x7f) {
+      text += c;
     } else if (c == '\t') {
-      line += "\\t";
+      text += "\\t";
     } else if (c == '\n') {
-      line += "\\n";
+      text += "\\n";
     } else if (c == '\r') {
-      line += "\\r";
+      text += "\\r";
     } else {
-      char code[8];
-      std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned>(byte));
-      line += code;
+      constexpr char digits[] = "0123456789ABCDEF";
+      text += "\\x";
+      text += digits[byte >> 4];
+      text += digits[byte & 0xf];
     }
   }
-  line += '\n';
-  std::fputs(line.c_str(), errors);
+  return text;
+}
+
+void complain(std::FILE* errors, const std::string& program,
+              std::string_view message) {
+  const std::string line = program + ": " + printable_text(message) + "\n";
+  std::fwrite(line.data(), 1, line.size(), errors);
 }
 
 std::string joined_names(const std::vector<Question>& inputs) {

@@ -34,9 +34,15 @@ int run_command_line(const CaseDefinition& definition, int argc, char** argv,
 // What --version prints for `program`: its name, the version, the licence.
 std::string version_text(std::string_view program);
 
-// Writes "PROGRAM: message" to `errors` as one line: a control character
-// that an argument brought into the message is shown as \t, \n, \r or
-// \xHH.
+// Bytes as every message of the programs shows them, and the batch its
+// copy of a field that is not a number: printable ASCII as it is, a tab,
+// line feed or carriage return as \t, \n or \r, and any other byte as
+// \xHH. A terminal then obeys nothing that an argument or a line of input
+// brings: no control character, no C1 control (U+009B starts an escape
+// sequence), no change of writing direction (U+202E), no invalid UTF-8.
+std::string printable_text(std::string_view bytes);
+
+// Writes "PROGRAM: message" to `errors` as one line of printable text.
 void complain(std::FILE* errors, const std::string& program,
               std::string_view message);
 

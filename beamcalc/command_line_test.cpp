@@ -275,6 +275,17 @@ TEST(CommandLine, ReportsUsageErrorsWithStatusTwo) {
       {{"--\x1b[2J\t", "n=1", "m=2"},
        "unknown or ambiguous option '--\\x1B[2J\\t'\n"},
       {{"-\x01", "n=1", "m=2"}, "unknown option '-\\x01'\n"},
+      // Nor does a byte beyond ASCII reach the terminal: U+009B begins an
+      // escape sequence, U+202E turns the text after it around.
+      {{"n=\xc2\x9b"
+        "31m",
+        "m=2"},
+       "input n: '\\xC2\\x9B31m' is not a number (a plain decimal within "
+       "single precision, such as 20, -2.5 or 29e6)\n"},
+      {{"--\xe2\x80\xae"
+        "tamrof",
+        "n=1", "m=2"},
+       "unknown or ambiguous option '--\\xE2\\x80\\xAEtamrof'\n"},
       {{"--format=xml", "n=1", "m=2"},
        "unknown format 'xml' (text, json or csv)\n"},
       {{"--along=0", "n=1", "m=2"},
@@ -316,6 +327,31 @@ TEST(CommandLine, ReportsUsageErrorsWithStatusTwo) {
     EXPECT_EQ(result.status, 2) << row.message;
     EXPECT_EQ(result.out, "") << row.message;
     EXPECT_EQ(result.errors, "girder40: " + row.message);
+  }
+}
+
+TEST(PrintableText, ShowsEveryByteThatIsNotPrintableAsciiAsAnEscape) {
+  const struct {
+    std::string bytes;
+    std::string shown;
+  } rows[] = {
+      {"L=20 ~!", "L=20 ~!"},
+      {"a\tb\nc\rd", "a\\tb\\nc\\rd"},
+      {std::string("\0\x1b[2J\x7f", 6), "\\x00\\x1B[2J\\x7F"},
+      // A C1 control, a change of writing direction, invalid UTF-8 (a lone
+      // continuation byte, a cut sequence) and a letter of Latin-1: the
+      // rule does not read UTF-8, so none of them can slip through.
+      {"\xc2\x9b"
+       "31m",
+       "\\xC2\\x9B31m"},
+      {"\xe2\x80\xae"
+       "cba",
+       "\\xE2\\x80\\xAEcba"},
+      {"\x80\xff\xe2\x80", "\\x80\\xFF\\xE2\\x80"},
+      {"\xc3\x89ND", "\\xC3\\x89ND"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(beamcalc::printable_text(row.bytes), row.shown) << row.shown;
   }
 }
 

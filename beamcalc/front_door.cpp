@@ -453,7 +453,8 @@ int run_front_door(Cases cases, int argc, char** argv, std::FILE* out,
     complain(errors, program, failure.message);
   } catch (const OutputFailed& failure) {
     if (failure.error != EPIPE) {
-      std::fprintf(errors, "%s: cannot write the output: %s\n", program,
+      complain(errors, program,
+               std::string("cannot write the output: ") +
                    std::strerror(failure.error));
     }
   }

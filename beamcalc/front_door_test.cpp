@@ -222,6 +222,11 @@ TEST(FrontDoor, ReportsWhatIsValidForAnUnknownCaseWordOrOption) {
        2,
        "no program girder34; the programs are girder1 to girder33\n"},
       {{"beam"}, 2, "unknown command 'beam'" + commands},
+      // Its messages show bytes as every program's do.
+      {{"\xe2\x80\xae"
+        "maeb\t"},
+       2,
+       "unknown command '\\xE2\\x80\\xAEmaeb\\t'" + commands},
       {{"-8"}, 2, "unknown option '-8'" + options},
       {{"--"}, 2, "unknown option '--'" + options},
       {{"--lists"}, 2, "unknown option '--lists'" + options},

@@ -108,15 +108,16 @@ int run_case(const CaseDefinition& definition, Console& console,
     console.flush();
     return 0;
   } catch (const InputEnded&) {
-    std::fprintf(errors, "%s: input ended before the run was complete\n",
-                 program.c_str());
+    complain(errors, program, "input ended before the run was complete");
   } catch (const InputFailed& failure) {
-    std::fprintf(errors, "%s: cannot read the input: %s\n", program.c_str(),
-                 std::strerror(failure.error));
+    complain(
+        errors, program,
+        std::string("cannot read the input: ") + std::strerror(failure.error));
   } catch (const OutputFailed& failure) {
     // A reader that has gone away is no fault to report.
     if (failure.error != EPIPE) {
-      std::fprintf(errors, "%s: cannot write the output: %s\n", program.c_str(),
+      complain(errors, program,
+               std::string("cannot write the output: ") +
                    std::strerror(failure.error));
     }
   }

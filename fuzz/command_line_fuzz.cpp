@@ -5,8 +5,8 @@
 // nothing on standard error; 2 with nothing written and one line
 // "girderN: message"; or 1 with that line, or with none when a --limit
 // failed and its verdict is in the results. A message is one line of
-// printable text whatever the arguments hold; JSON output parses; nothing
-// prints a value that is not finite; a file written by --svg=FILE is
+// printable ASCII whatever bytes the arguments hold; JSON output parses;
+// nothing prints a value that is not finite; a file written by --svg=FILE is
 // whole or absent, never left as its temporary.
 //
 // The arguments can name files. So that no run touches anything else,
@@ -143,8 +143,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     }
     for (std::size_t i = 0; i + 1 < message.size(); ++i) {
       const unsigned char c = static_cast<unsigned char>(message[i]);
-      if (c < 0x20 || c == 0x7f) {
-        fail("the message holds a control character", message);
+      if (c < 0x20 || c >= 0x7f) {
+        fail("the message holds a byte that is not printable ASCII", message);
       }
     }
   }
