@@ -115,6 +115,17 @@ Arguments parse_arguments(int argc, char** argv) {
       {nullptr, 0, nullptr, 0},
   };
   Arguments arguments;
+  // An option that takes one value takes it once: a second would silently
+  // win over the first.
+  std::map<int, std::string> first_values;
+  const auto once = [&](int option, const char* name, const char* value) {
+    const auto [first, added] = first_values.emplace(option, value);
+    if (!added) {
+      throw UsageError{std::string(name) + " is given twice, '" +
+                       first->second + "' and '" + value +
+                       "'; it takes one value"};
+    }
+  };
   opterr = 0;  // the messages are ours
   optind = 0;  // start afresh, as a second parse in one process must
   int option;
@@ -122,10 +133,12 @@ Arguments parse_arguments(int argc, char** argv) {
     const std::string given = argv[optind - 1];
     switch (option) {
       case format:
+        once(option, "--format", optarg);
         arguments.format = format_named(optarg);
         arguments.format_given = true;
         break;
       case along:
+        once(option, "--along", optarg);
         arguments.along = along_steps(optarg);
         break;
       case limit:
@@ -146,15 +159,18 @@ Arguments parse_arguments(int argc, char** argv) {
         break;
       case svg:
         if (*optarg == '\0') throw UsageError{"--svg needs a file name, or -"};
+        once(option, "--svg", optarg);
         arguments.svg = optarg;
         break;
       case batch:
         if (optarg != nullptr && *optarg == '\0') {
           throw UsageError{"--batch=FILE needs a file name, or -"};
         }
+        once(option, "--batch", optarg != nullptr ? optarg : "-");
         arguments.batch = optarg != nullptr ? optarg : "-";
         break;
       case jobs:
+        once(option, "--jobs", optarg);
         arguments.jobs = batch_jobs(optarg);
         break;
       case help:
@@ -247,8 +263,16 @@ Values read_values(const std::vector<std::string>& assignments,
     if (values.count(name) != 0) {
       throw UsageError{"input " + name + " is given twice"};
     }
-    std::optional<float> value;
-    if (trim(text).size() <= Console::kept_length) value = parse_number(text);
+    // A number is no longer than the dialogue keeps of a typed answer.
+    if (const std::size_t length = trim(text).size();
+        length > Console::kept_length) {
+      throw UsageError{
+          "input " + name + ": '" + std::string(trim(text).substr(0, 40)) +
+          "...' is not a number: it has " + std::to_string(length) +
+          " characters, a number at most " +
+          std::to_string(Console::kept_length)};
+    }
+    const std::optional<float> value = parse_number(text);
     if (!value) {
       throw UsageError{"input " + name + ": '" + std::string(text) +
                        "' is not a number (a plain decimal within single "

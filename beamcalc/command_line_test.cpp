@@ -321,6 +321,19 @@ TEST(CommandLine, ReportsUsageErrorsWithStatusTwo) {
        "draws nor checks limits\n"},
       {{"--svg=-", "--limit=1in", "n=1", "m=2"},
        "--svg=- takes standard output for the picture alone\n"},
+      // An option of one value, given twice: neither is kept silently.
+      {{"--format=json", "n=1", "--form", "csv", "m=2"},
+       "--format is given twice, 'json' and 'csv'; it takes one value\n"},
+      {{"--format=text", "--format=text", "n=1", "m=2"},
+       "--format is given twice, 'text' and 'text'; it takes one value\n"},
+      {{"--svg=a.svg", "--svg=-", "n=1", "m=2"},
+       "--svg is given twice, 'a.svg' and '-'; it takes one value\n"},
+      {{"--along=4", "--along=5", "n=1", "m=2"},
+       "--along is given twice, '4' and '5'; it takes one value\n"},
+      {{"--batch", "--batch=in.csv"},
+       "--batch is given twice, '-' and 'in.csv'; it takes one value\n"},
+      {{"--batch", "--jobs=2", "--jobs=3"},
+       "--jobs is given twice, '2' and '3'; it takes one value\n"},
   };
   for (const auto& row : rows) {
     Outcome result = run(row.words);
@@ -356,9 +369,8 @@ TEST(PrintableText, ShowsEveryByteThatIsNotPrintableAsciiAsAnEscape) {
 }
 
 TEST(CommandLine, RefusesValuesTheDialogueWouldRefuse) {
-  for (const std::string& value :
-       std::vector<std::string>{"", "abc", "5 ft", "1,5", "nan", "inf", "0x10",
-                                "1e50", "1e-50", std::string(257, '1')}) {
+  for (const std::string& value : std::vector<std::string>{
+           "", "abc", "5 ft", "1,5", "nan", "inf", "0x10", "1e50", "1e-50"}) {
     Outcome result = run({"n=" + value, "m=2"});
     EXPECT_EQ(result.status, 2) << value;
     EXPECT_EQ(result.errors, "girder40: input n: '" + value +
@@ -366,8 +378,14 @@ TEST(CommandLine, RefusesValuesTheDialogueWouldRefuse) {
                                  "single precision, such as 20, -2.5 or "
                                  "29e6)\n");
   }
-  // The longest answer the dialogue keeps is taken.
-  EXPECT_EQ(run({"n=" + std::string(255, '0') + "1", "m=2"}).status, 0);
+  // The longest answer the dialogue keeps is taken, blanks around it
+  // aside; a longer one is refused for its length, shown by its start.
+  EXPECT_EQ(run({"n= " + std::string(255, '0') + "1 ", "m=2"}).status, 0);
+  const Outcome long_value = run({"n=" + std::string(257, '1'), "m=2"});
+  EXPECT_EQ(long_value.status, 2);
+  EXPECT_EQ(long_value.errors, "girder40: input n: '" + std::string(40, '1') +
+                                   "...' is not a number: it has 257 "
+                                   "characters, a number at most 256\n");
 }
 
 TEST(CommandLine, HelpListsTheInputsWithTheirQuestionsAndAnExample) {

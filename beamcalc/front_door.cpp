@@ -124,10 +124,20 @@ std::string joined(const std::vector<std::string>& words, std::string_view gap,
 // The list of the cases that the arguments after "find" describe. A
 // failure when no case has every word; a usage error when there is no word,
 // or one that begins no word of any case's description.
-std::string find(Cases cases, const std::vector<std::string>& arguments) {
+std::string find(Cases cases, std::vector<std::string> arguments) {
+  // The first "--" ends the options, as it does for any program.
+  const auto end_of_options = std::ranges::find(arguments, "--");
+  if (end_of_options != arguments.end()) arguments.erase(end_of_options);
   std::vector<std::string> query;
   for (const std::string& argument : arguments) {
-    for (std::string& word : words_of(argument)) query.push_back(word);
+    const std::vector<std::string> words = words_of(argument);
+    if (words.empty()) {
+      throw UsageError{
+          "find needs words of letters and digits to look for, "
+          "not '" +
+          argument + "'; such as: girder find cantilever point"};
+    }
+    query.insert(query.end(), words.begin(), words.end());
   }
   if (query.empty()) {
     throw UsageError{
@@ -153,18 +163,22 @@ std::string find(Cases cases, const std::vector<std::string>& arguments) {
   return case_list(cases, found);
 }
 
-// The case that `name` asks for: its number ("8") or its program's name
-// ("girder8").
+bool is_number(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+}
+
+// The case that `name` asks for: its number ("8", "08") or its program's
+// name, whose number is read as one ("girder8", "girder08").
 const CaseDefinition& case_named(Cases cases, std::string_view name) {
-  const bool number =
-      !name.empty() && name.find_first_not_of("0123456789") == name.npos;
+  const bool number = is_number(name);
+  std::string_view digits = name;
+  if (digits.starts_with("girder")) digits.remove_prefix(6);
   int wanted = 0;
-  if (number) std::from_chars(name.data(), name.data() + name.size(), wanted);
+  if (is_number(digits)) {
+    std::from_chars(digits.data(), digits.data() + digits.size(), wanted);
+  }
   for (const CaseDefinition* definition : cases) {
-    if (number ? definition->case_number == wanted
-               : name == program_name(*definition)) {
-      return *definition;
-    }
+    if (wanted != 0 && definition->case_number == wanted) return *definition;
   }
   const std::string first = std::to_string(cases.front()->case_number);
   const std::string last = std::to_string(cases.back()->case_number);
@@ -277,8 +291,7 @@ std::string respond(Cases cases, int argc, char** argv) {
   if (first == "find") {
     return find(cases, std::vector<std::string>(argv + 2, argv + argc));
   }
-  if (first.find_first_not_of("0123456789") == std::string_view::npos ||
-      first.starts_with("girder")) {
+  if (is_number(first) || first.starts_with("girder")) {
     run_case_program(case_named(cases, first), argc, argv, 2);
   }
   throw UsageError{"unknown command '" + std::string(first) +
@@ -379,7 +392,9 @@ std::vector<std::string> words_of(std::string_view text) {
   std::string word;
   for (const char c : text) {
     const auto letter = static_cast<unsigned char>(c);
-    if (std::isalnum(letter)) {
+    // A byte beyond ASCII is part of a letter, which no description holds:
+    // "ÉND" is a word that begins none, not "nd".
+    if (std::isalnum(letter) || letter >= 0x80) {
       word += static_cast<char>(std::tolower(letter));
     } else if (!word.empty()) {
       words.push_back(std::move(word));
