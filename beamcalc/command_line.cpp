@@ -650,6 +650,47 @@ bool has_section(const CaseDefinition& definition) {
   return beam && beam->E && beam->I;
 }
 
+// The file that a stream reads or writes, when it has one.
+std::optional<struct stat> file_of(std::FILE* stream) {
+  struct stat status;
+  const int descriptor = fileno(stream);
+  if (descriptor < 0 || fstat(descriptor, &status) != 0) return std::nullopt;
+  return status;
+}
+
+bool same_file(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Refuses a picture whose file is the one the results are written to: the
+// two would overwrite or replace each other (a regular file), or mix (a
+// pipe or a socket). A terminal or /dev/null takes both as they come.
+void check_picture_is_not_output(const std::string& path, std::FILE* out) {
+  const std::optional<struct stat> output = file_of(out);
+  struct stat picture;
+  if (!output || stat(path.c_str(), &picture) != 0 ||
+      !same_file(*output, picture) || S_ISCHR(picture.st_mode) ||
+      S_ISBLK(picture.st_mode)) {
+    return;
+  }
+  throw UsageError{"--svg=" + path +
+                   " is the standard output, where the results go; --svg=- "
+                   "writes the picture there alone"};
+}
+
+// Refuses a batch whose input is the file its table is written to, which
+// it would read on and on (a regular file, or a pipe that it also reads).
+void check_input_is_not_output(std::FILE* input, std::string_view source,
+                               std::FILE* out) {
+  const std::optional<struct stat> read = file_of(input);
+  const std::optional<struct stat> written = file_of(out);
+  if (read && written && same_file(*read, *written) &&
+      (S_ISREG(read->st_mode) || S_ISFIFO(read->st_mode))) {
+    throw UsageError{"cannot read " + std::string(source) +
+                     ": it is the file that the table is written to"};
+  }
+}
+
 // The table of --batch, from standard input or a file.
 int write_batch(const CaseDefinition& definition, const Arguments& arguments,
                 std::FILE* in, std::FILE* out, std::FILE* errors) {
@@ -657,6 +698,7 @@ int write_batch(const CaseDefinition& definition, const Arguments& arguments,
   const std::size_t jobs = arguments.jobs.value_or(
       std::min(WorkerPool::processors(), most_batch_workers));
   if (path == "-") {
+    check_input_is_not_output(in, "standard input", out);
     return run_batch(definition, arguments.limits, jobs, in, "standard input",
                      out, errors);
   }
@@ -665,6 +707,7 @@ int write_batch(const CaseDefinition& definition, const Arguments& arguments,
     throw UsageError{"cannot read " + path + ": " + std::strerror(errno)};
   }
   try {
+    check_input_is_not_output(file, path, out);
     const int status =
         run_batch(definition, arguments.limits, jobs, file, path, out, errors);
     std::fclose(file);
@@ -698,6 +741,7 @@ int respond(const CaseDefinition& definition, const Arguments& arguments,
   const Values values = read_values(arguments.assignments, inputs);
   AnswerAsker asker(values);
   if (arguments.svg) {
+    if (*arguments.svg != "-") check_picture_is_not_output(*arguments.svg, out);
     write_picture(definition, asker, *arguments.svg, values, inputs, out);
     if (*arguments.svg == "-") return 0;
   }

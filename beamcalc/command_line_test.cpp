@@ -1,12 +1,16 @@
 #include "beamcalc/command_line.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -82,17 +86,43 @@ constexpr CaseDefinition fake = {
 
 using Outcome = Captured;
 
-Outcome run(std::vector<std::string> words, std::FILE* out = nullptr) {
+Outcome run(std::vector<std::string> words, std::FILE* out = nullptr,
+            std::FILE* in = stdin) {
   words.insert(words.begin(), "girder40");
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   return capture([&](std::FILE* memory_out, std::FILE* errors) {
     return beamcalc::run_command_line(fake, static_cast<int>(words.size()),
-                                      argv.data(), stdin,
-                                      out ? out : memory_out, errors);
+                                      argv.data(), in, out ? out : memory_out,
+                                      errors);
   });
 }
+
+// A directory of the test's own, with files written and read whole; it
+// is removed with what it holds.
+class Scratch {
+ public:
+  Scratch() : path_(testing::TempDir() + "command_line_XXXXXX") {
+    if (mkdtemp(path_.data()) == nullptr) std::abort();
+  }
+  ~Scratch() { std::filesystem::remove_all(path_); }
+
+  std::string file(const std::string& name, const std::string& text = "") {
+    const std::string path = path_ + "/" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+  static std::string read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in),
+            std::istreambuf_iterator<char>()};
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 TEST(CommandLine, PrintsTheResultLinesWithoutPausesOrDialogue) {
   for (std::vector<std::string> words : {std::vector<std::string>{"n=4", "m=2"},
@@ -237,6 +267,73 @@ TEST(CommandLine, DrawsTheDiagramsAfterTheResultsOrThePictureAlone) {
               "girder40: no general solution of the beam: the load m at n "
               "lies off the beam (0 to 10 ft)\n");
   }
+}
+
+TEST(CommandLine, RefusesAPictureInTheFileOfTheResults) {
+  Scratch scratch;
+  const std::string results = scratch.file("results.txt");
+  const auto refusal = [](const std::string& path) {
+    return "girder40: --svg=" + path +
+           " is the standard output, where the results go; --svg=- writes "
+           "the picture there alone\n";
+  };
+  // girder40 ... --svg=results.txt > results.txt: the picture's rename
+  // would take the place of the file the results go to.
+  std::FILE* out = std::fopen(results.c_str(), "w");
+  Outcome same = run({"--svg=" + results, "n=3.5", "m=3"}, out);
+  // --svg=/dev/stdout with the output appended to a file: the picture
+  // would be written from the start of it, under the results.
+  std::FILE* appended = std::fopen(results.c_str(), "a");
+  const std::string descriptor =
+      "/proc/self/fd/" + std::to_string(fileno(appended));
+  Outcome through = run({"--svg=" + descriptor, "n=3.5", "m=3"}, appended);
+  std::fclose(appended);
+  std::fclose(out);
+  EXPECT_EQ(same.status, 2);
+  EXPECT_EQ(same.errors, refusal(results));
+  EXPECT_EQ(through.status, 2);
+  EXPECT_EQ(through.errors, refusal(descriptor));
+  EXPECT_EQ(Scratch::read(results), "");
+  // A pipe would get the picture and the results mixed.
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::FILE* pipe_out = fdopen(ends[1], "w");
+  Outcome piped =
+      run({"--svg=/proc/self/fd/" + std::to_string(ends[1]), "n=3.5", "m=3"},
+          pipe_out);
+  std::fclose(pipe_out);
+  close(ends[0]);
+  EXPECT_EQ(piped.status, 2);
+  // A device takes both as they come.
+  std::FILE* null = std::fopen("/dev/null", "w");
+  EXPECT_EQ(run({"--svg=/dev/null", "n=3.5", "m=3"}, null).status, 0);
+  std::fclose(null);
+}
+
+TEST(CommandLine, RefusesABatchThatReadsTheFileItsTableGoesTo) {
+  Scratch scratch;
+  const std::string table = "n,m\n1,2\n";
+  const std::string path = scratch.file("self.csv", table);
+  const std::string refusal = ": it is the file that the table is written to\n";
+  // girder40 --batch=self.csv >> self.csv would read its own lines on and
+  // on; so would girder40 --batch < self.csv >> self.csv.
+  std::FILE* out = std::fopen(path.c_str(), "a");
+  std::FILE* in = std::fopen(path.c_str(), "r");
+  Outcome named = run({"--batch=" + path}, out);
+  Outcome piped = run({"--batch"}, out, in);
+  std::fclose(in);
+  std::fclose(out);
+  EXPECT_EQ(named.status, 2);
+  EXPECT_EQ(named.errors, "girder40: cannot read " + path + refusal);
+  EXPECT_EQ(piped.status, 2);
+  EXPECT_EQ(piped.errors, "girder40: cannot read standard input" + refusal);
+  EXPECT_EQ(Scratch::read(path), table);
+  // Another file takes the table.
+  const std::string other = scratch.file("table.csv");
+  std::FILE* elsewhere = std::fopen(other.c_str(), "w");
+  EXPECT_EQ(run({"--batch=" + path}, elsewhere).status, 0);
+  std::fclose(elsewhere);
+  EXPECT_TRUE(Scratch::read(other).starts_with("n,m,s,q,h,"));
 }
 
 TEST(CommandLine, RefusesWhatTheDialogueTurnsDownWithStatusOne) {

@@ -853,12 +853,12 @@ std::vector<std::string> entries(const std::string& directory) {
 
 // The one-shot face with the program's example inputs: --svg to a
 // directory, under a regular file, under a missing directory, to
-// /dev/full and to a new file; --along refused at 0 and past its limit,
-// and at the limit; the results, the table at the limit and the JSON to a
-// pipe closed before the run or after the first line (SIGPIPE at its
-// default: the program dies by it, silently; ignored: status 1, silently)
-// and to /dev/full. A failure writes nothing to standard output and says
-// why; a picture is written whole or not at all.
+// /dev/full, to a new file and to standard output's own file; --along refused
+// at 0 and past its limit, and at the limit; the results, the table at the
+// limit and the JSON to a pipe closed before the run or after the first line
+// (SIGPIPE at its default: the program dies by it, silently; ignored: status 1,
+// silently) and to /dev/full. A failure writes nothing to standard output and
+// says why; a picture is written whole or not at all.
 int command_line(const std::string& program) {
   const std::string name = base_name(program);
   const std::vector<std::string> inputs = example_inputs(program);
@@ -945,6 +945,13 @@ int command_line(const std::string& program) {
        .options = {svg + picture},
        .lines = 10,
        .after = whole_picture},
+      // The results' own pipe: the picture and the results would mix.
+      {.what = "--svg to standard output's file",
+       .options = {"--svg=/dev/stdout"},
+       .code = 2,
+       .errors = name + ": --svg=/dev/stdout is the standard output, where the "
+                        "results go; --svg=- writes the picture there alone\n",
+       .after = untouched},
       {.what = "--along=0",
        .options = {"--along=0"},
        .code = 2,
