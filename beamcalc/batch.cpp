@@ -359,14 +359,21 @@ int run_batch(const CaseDefinition& definition,
       writers[k].write_lines(
           block.subspan(from, std::min(count - from, lines_per_worker)));
     });
+    bool failed = false;
     for (const LineWriter& writer : writers) {
       write_bytes(out, writer.text);
+      failed = failed || !writer.failures.empty();
+      all_pass = all_pass && writer.all_pass;
+    }
+    // The block's messages follow its rows once they are out, so that with
+    // both streams on one file (2>&1) neither cuts a line of the other.
+    if (failed && std::fflush(out) != 0) throw OutputFailed{errno};
+    for (const LineWriter& writer : writers) {
       for (const LineWriter::Failure& failure : writer.failures) {
         complain(
             errors, program,
             "line " + std::to_string(failure.line) + ": " + failure.reason);
       }
-      all_pass = all_pass && writer.all_pass;
     }
     if (unread) throw BatchReadFailed{std::string(source), *unread};
   }

@@ -853,36 +853,40 @@ std::vector<Question> case_inputs(const CaseDefinition& definition) {
 int run_command_line(const CaseDefinition& definition, int argc, char** argv,
                      std::FILE* in, std::FILE* out, std::FILE* errors) {
   const std::string program = program_name(definition);
+  std::string message;
+  int status = 1;
   try {
     return run(definition, argc, argv, in, out, errors);
   } catch (const UsageError& error) {
-    complain(errors, program, error.message);
-    return 2;
+    message = error.message;
+    status = 2;
   } catch (const FileFailed& failure) {
-    complain(
-        errors, program,
-        "cannot write " + failure.path + ": " + std::strerror(failure.error));
+    message =
+        "cannot write " + failure.path + ": " + std::strerror(failure.error);
   } catch (const NoSolution& none) {
-    complain(errors, program,
-             "no general solution of the beam: " + none.reason);
+    message = "no general solution of the beam: " + none.reason;
   } catch (const Refused& refusal) {
-    complain(errors, program, trim(refusal.text));
+    message = trim(refusal.text);
   } catch (const BatchReadFailed& failure) {
-    complain(errors, program,
-             "cannot read " + failure.source + ": " +
-                 std::string(std::strerror(failure.error)));
+    message = "cannot read " + failure.source + ": " +
+              std::string(std::strerror(failure.error));
   } catch (const InputFailed& failure) {
-    complain(
-        errors, program,
-        "cannot read the input: " + std::string(std::strerror(failure.error)));
+    message =
+        "cannot read the input: " + std::string(std::strerror(failure.error));
   } catch (const OutputFailed& failure) {
+    // A reader that has gone away is no fault to report.
     if (failure.error != EPIPE) {
-      complain(errors, program,
-               std::string("cannot write the output: ") +
-                   std::strerror(failure.error));
+      message = std::string("cannot write the output: ") +
+                std::strerror(failure.error);
     }
   }
-  return 1;
+  if (!message.empty()) {
+    // What was written goes out first, so that with both streams on one
+    // file (2>&1) the message cuts no line of it.
+    std::fflush(out);
+    complain(errors, program, message);
+  }
+  return status;
 }
 
 }  // namespace beamcalc

@@ -13,6 +13,8 @@
 //              that last line fails as such;
 //   wide       a line of MB megabytes of commas: it fails for its number
 //              of fields, which it counts;
+//   both       the rows, with the errors on the same pipe as the table
+//              (2>&1): every line is a whole row or a whole message;
 //   pipe       a reader that goes away after the first block of the table,
 //              with SIGPIPE at its default (the program ends by it) and
 //              ignored (status 1); nothing on standard error either way;
@@ -62,6 +64,7 @@ struct Run {
   bool to_dev_full = false;
   bool close_output_early = false;
   bool ignore_sigpipe = false;
+  bool errors_to_output = false;  // standard error on the output's pipe
 };
 
 struct Outcome {
@@ -69,7 +72,12 @@ struct Outcome {
   int signal = 0;
   std::size_t lines = 0;  // of standard output
   std::string last_line;  // the start of the last whole one
-  std::string errors;     // the start of standard error
+  // Lines of standard output that are neither a message nor a row with the
+  // header's fields (counted as commas outside quotes: the runs that count
+  // them quote no field).
+  std::size_t cut_lines = 0;
+  std::size_t message_lines = 0;
+  std::string errors;  // the start of standard error
   std::size_t error_lines = 0;
   long peak_from_kb = 0;
   long peak_to_kb = 0;
@@ -92,7 +100,7 @@ Outcome run(const std::string& program, const Run& given) {
     } else {
       dup2(out[1], 1);
     }
-    dup2(err[1], 2);
+    dup2(given.errors_to_output ? out[1] : err[1], 2);
     execl(program.c_str(), program.c_str(), "--batch", nullptr);
     _exit(127);
   }
@@ -105,6 +113,7 @@ Outcome run(const std::string& program, const Run& given) {
 
   Outcome outcome;
   std::string line;  // the start of the line being read
+  std::size_t commas = 0, header_commas = 0;
   std::size_t piece = 0, repeat = 0, offset = 0, written = 0;
   int to_child = in[1], from_child = out[0], errors = err[0];
   char buffer[1 << 16];
@@ -151,10 +160,17 @@ Outcome run(const std::string& program, const Run& given) {
       } else {
         for (ssize_t i = 0; i < n; ++i) {
           if (buffer[i] == '\n') {
-            ++outcome.lines;
+            if (outcome.lines++ == 0) header_commas = commas;
+            if (line.starts_with("girder")) {
+              ++outcome.message_lines;
+            } else if (commas != header_commas) {
+              ++outcome.cut_lines;
+            }
+            commas = 0;
             outcome.last_line = std::exchange(line, "");
-          } else if (line.size() < 200) {
-            line += buffer[i];
+          } else {
+            commas += buffer[i] == ',';
+            if (line.size() < 200) line += buffer[i];
           }
         }
       }
@@ -357,6 +373,18 @@ int main(int argc, char** argv) {
                           " fields, the header 5\n",
           name, o.errors.substr(0, 200));
     check_memory(o, name);
+  }
+  {
+    Run r{{{header}, {hundred_lines(), 1000}}};
+    r.errors_to_output = true;
+    const Outcome o = run(program, r);
+    check(o.status == 1 && o.lines == 100000 + 1 + 1000 &&
+              o.message_lines == 1000 && o.cut_lines == 0,
+          "both",
+          "status " + std::to_string(o.status) + ", " +
+              std::to_string(o.lines) + " lines, " +
+              std::to_string(o.message_lines) + " messages, " +
+              std::to_string(o.cut_lines) + " cut lines");
   }
   for (bool ignored : {false, true}) {
     Run r{{{header}, {good, 1000000}}};
