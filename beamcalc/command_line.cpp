@@ -11,11 +11,13 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <new>
 #include <string_view>
 #include <utility>
 
 #include "beamcalc/batch.h"
 #include "beamcalc/formats.h"
+#include "beamcalc/memory_reserve.h"
 #include "beamcalc/plot.h"
 #include "beamcalc/run_case.h"
 #include "beamcalc/whole_beam.h"
@@ -391,7 +393,8 @@ void write_help(const CaseDefinition& definition, std::FILE* out) {
       "\nExit status: 0 when the results are written, 1 when the inputs "
       "are refused,\na limit is not met, the beam has no general solution "
       "for --along, --limit,\n--diagram or --svg, a line of the batch "
-      "fails, or an output cannot be written;\n2 for a usage error.\n";
+      "fails, an output cannot be written or\nmemory runs out; 2 for a "
+      "usage error.\n";
   text +=
       "\nExample:\n  " + program + " " + std::string(definition.example) + "\n";
   write(out, text);
@@ -460,7 +463,10 @@ int write_text(const CaseDefinition& definition, Asker& asker,
 
 Json document_head(const CaseDefinition& definition,
                    const std::vector<Question>& inputs, const Values& values) {
-  Json document;
+  // An object from the start: the library turns a null into one as it
+  // adds the first member, and a failed allocation there would leave a
+  // null marked as an object, which its destructor follows.
+  Json document = Json::object();
   document["program"] = program_name(definition);
   document["case"] = case_title(definition);
   Json& inputs_object = document["inputs"] = Json::object();
@@ -850,9 +856,24 @@ std::vector<Question> case_inputs(const CaseDefinition& definition) {
   return recording.questions;
 }
 
-int run_command_line(const CaseDefinition& definition, int argc, char** argv,
-                     std::FILE* in, std::FILE* out, std::FILE* errors) {
-  const std::string program = program_name(definition);
+void complain_out_of_memory(std::FILE* errors,
+                            std::string_view program) noexcept {
+  // Written as one piece, so that it is one line among other output.
+  char line[64];
+  const int length =
+      std::snprintf(line, sizeof line, "%.*s: out of memory\n",
+                    static_cast<int>(program.size()), program.data());
+  if (length > 0 && static_cast<std::size_t>(length) < sizeof line) {
+    std::fwrite(line, 1, static_cast<std::size_t>(length), errors);
+  }
+}
+
+namespace {
+
+// The run, with its failure said on `errors`.
+int run_and_report(const CaseDefinition& definition, const std::string& program,
+                   int argc, char** argv, std::FILE* in, std::FILE* out,
+                   std::FILE* errors) {
   std::string message;
   int status = 1;
   try {
@@ -880,6 +901,8 @@ int run_command_line(const CaseDefinition& definition, int argc, char** argv,
                 std::strerror(failure.error);
     }
   }
+  // Memory that ran out is the failure to report, whatever it led to.
+  stop_if_memory_ran_out();
   if (!message.empty()) {
     // What was written goes out first, so that with both streams on one
     // file (2>&1) the message cuts no line of it.
@@ -887,6 +910,26 @@ int run_command_line(const CaseDefinition& definition, int argc, char** argv,
     complain(errors, program, message);
   }
   return status;
+}
+
+}  // namespace
+
+int run_command_line(const CaseDefinition& definition, int argc, char** argv,
+                     std::FILE* in, std::FILE* out, std::FILE* errors) {
+  // Short enough to need no memory beyond the string itself.
+  const std::string program = program_name(definition);
+  try {
+    const MemoryReserve reserve;
+    const int status =
+        run_and_report(definition, program, argc, argv, in, out, errors);
+    stop_if_memory_ran_out();
+    return status;
+  } catch (const std::bad_alloc&) {
+    // Unwinding has given back what the run held.
+    std::fflush(out);
+    complain_out_of_memory(errors, program);
+    return 1;
+  }
 }
 
 }  // namespace beamcalc

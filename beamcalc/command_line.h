@@ -24,10 +24,10 @@ struct UsageError {
 // standard input and writing to `out` and `errors`.
 // Returns the exit status: 0 when the results were written, 1 when the
 // case refused its inputs, a --limit failed, the beam has no solution that
-// an option needs, or a file or the output could not be written, 2 for a
-// usage error; with one line "girderN: ..." on `errors` for 1 and 2, but
-// none for a failed limit (its verdict is in the results) or for a reader
-// that has gone away (EPIPE).
+// an option needs, a file or the output could not be written, or memory
+// ran out, 2 for a usage error; with one line "girderN: ..." on `errors` for 1
+// and 2, but none for a failed limit (its verdict is in the results) or for a
+// reader that has gone away (EPIPE).
 int run_command_line(const CaseDefinition& definition, int argc, char** argv,
                      std::FILE* in, std::FILE* out, std::FILE* errors);
 
@@ -45,6 +45,11 @@ std::string printable_text(std::string_view bytes);
 // Writes "PROGRAM: message" to `errors` as one line of printable text.
 void complain(std::FILE* errors, const std::string& program,
               std::string_view message);
+
+// Writes "PROGRAM: out of memory" to `errors` as one line, taking no memory
+// to do so: the message of a run that an allocation failed, anywhere.
+void complain_out_of_memory(std::FILE* errors,
+                            std::string_view program) noexcept;
 
 // The program's name, "girderN".
 std::string program_name(const CaseDefinition& definition);

@@ -8,10 +8,12 @@
 #include <charconv>
 #include <climits>
 #include <cstring>
+#include <new>
 #include <set>
 
 #include "beamcalc/command_line.h"
 #include "beamcalc/console.h"
+#include "beamcalc/memory_reserve.h"
 
 namespace beamcalc {
 
@@ -247,10 +249,10 @@ std::string help_text() {
          "  --version  output version information and exit\n"
          "\n"
          "Exit status: 0 when the cases are listed or found; 1 when no case "
-         "holds every\nWORD, the case's program cannot be run or the output "
-         "cannot be written; 2 for\na usage error (an unknown case, word, "
-         "command or option). A case that runs\nexits with the status of "
-         "its program.\n"
+         "holds every\nWORD, the case's program cannot be run, the output "
+         "cannot be written or memory\nruns out; 2 for a usage error (an "
+         "unknown case, word, command or option). A\ncase that runs exits "
+         "with the status of its program.\n"
          "\n"
          "Examples:\n"
          "  girder find cantilever point\n"
@@ -452,21 +454,28 @@ std::string case_list(Cases cases, Cases shown) {
   return text;
 }
 
-int run_front_door(Cases cases, int argc, char** argv, std::FILE* out,
-                   std::FILE* errors) {
+namespace {
+
+// What the arguments ask for, written to `out`, or the reason on `errors`.
+int respond_and_report(Cases cases, int argc, char** argv, std::FILE* out,
+                       std::FILE* errors) {
   try {
     const std::string text = respond(cases, argc, argv);
+    stop_if_memory_ran_out();
     if (std::fwrite(text.data(), 1, text.size(), out) != text.size() ||
         std::fflush(out) != 0) {
       throw OutputFailed{errno};
     }
     return 0;
   } catch (const UsageError& error) {
+    stop_if_memory_ran_out();
     complain(errors, program, error.message);
     return 2;
   } catch (const Failure& failure) {
+    stop_if_memory_ran_out();
     complain(errors, program, failure.message);
   } catch (const OutputFailed& failure) {
+    stop_if_memory_ran_out();
     if (failure.error != EPIPE) {
       complain(errors, program,
                std::string("cannot write the output: ") +
@@ -474,6 +483,21 @@ int run_front_door(Cases cases, int argc, char** argv, std::FILE* out,
     }
   }
   return 1;
+}
+
+}  // namespace
+
+int run_front_door(Cases cases, int argc, char** argv, std::FILE* out,
+                   std::FILE* errors) {
+  try {
+    const MemoryReserve reserve;
+    const int status = respond_and_report(cases, argc, argv, out, errors);
+    stop_if_memory_ran_out();
+    return status;
+  } catch (const std::bad_alloc&) {
+    complain_out_of_memory(errors, program);
+    return 1;
+  }
 }
 
 }  // namespace beamcalc

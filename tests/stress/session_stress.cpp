@@ -34,6 +34,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -446,13 +447,16 @@ struct RunOptions {
   bool unreadable_input = false;
   bool ignore_sigpipe = false;
   double time_limit = 10.0;
+  std::size_t address_space = 0;  // the limit of its memory (0: none)
+  bool keep_output = false;       // all of it, not only its tail
 };
 
 struct Outcome {
   bool timed_out = false;
   bool signalled = false;
-  int code = 0;      // exit status, or the signal
-  std::string tail;  // the last bytes written to standard output
+  int code = 0;        // exit status, or the signal
+  std::string tail;    // the last bytes written to standard output
+  std::string output;  // all of them, when they are kept
   std::size_t output_size = 0;
   std::size_t output_lines = 0;
   std::string bad_byte;   // where the output stopped being text
@@ -544,6 +548,10 @@ Outcome run(const std::string& program, const Session& session,
         break;
     }
     signal(SIGPIPE, options.ignore_sigpipe ? SIG_IGN : SIG_DFL);
+    if (options.address_space != 0) {
+      const rlimit limit{options.address_space, options.address_space};
+      if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(125);
+    }
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : options.arguments) {
       argv.push_back(const_cast<char*>(argument.c_str()));
@@ -651,6 +659,7 @@ Outcome run(const std::string& program, const Session& session,
       }
       text.feed(incoming, got, outcome.output_size);
       outcome.output_size += got;
+      if (options.keep_output) outcome.output.append(incoming, got);
       outcome.output_lines +=
           static_cast<std::size_t>(std::count(incoming, incoming + got, '\n'));
       outcome.tail.append(incoming, got);
@@ -1056,6 +1065,148 @@ int command_line(const std::string& program) {
   return failures == 0 ? 0 : 1;
 }
 
+// Each face of the program under a limit of its address space, from the
+// least in which it starts (in which --version runs) up to enough for the
+// whole run, in steps of 32 KB. At each limit the run must end as it does
+// without one (a batch that gets fewer threads among them), or with status
+// 1, "NAME: out of memory" after the messages it had written, and on
+// standard output a beginning of what the whole run writes (a picture
+// whole or absent); never by a signal, as an abort is. A program built
+// with a sanitizer, whose shadow memory no limit allows, is not run.
+int out_of_memory(const std::string& program) {
+  const std::string name = base_name(program);
+  std::string place =
+      (std::filesystem::temp_directory_path() / "oom-XXXXXX").string();
+  if (mkdtemp(place.data()) == nullptr) {
+    std::perror("mkdtemp");
+    return 2;
+  }
+  const std::string picture = place + "/picture.svg";
+  struct Face {
+    std::string what;
+    std::vector<std::string> arguments;
+    Session input{"no input", {}, false};
+  };
+  std::vector<Face> faces;
+  if (name == "girder") {
+    faces = {{"the list", {"--list"}},
+             {"a search", {"find", "cantilever", "point"}}};
+  } else {
+    const std::vector<std::string> inputs = example_inputs(program);
+    const auto with = [&](std::vector<std::string> options) {
+      options.insert(options.begin(), inputs.begin(), inputs.end());
+      return options;
+    };
+    Session batch{"a batch", {}, false};
+    std::string header, line;
+    for (const std::string& input : inputs) {
+      const std::size_t equals = input.find('=');
+      header += (header.empty() ? "" : ",") + input.substr(0, equals);
+      line += (line.empty() ? "" : ",") + input.substr(equals + 1);
+    }
+    batch.add(header + "\n");
+    batch.add(line + "\n", 3000);
+    Session dialogue{"the dialogue", {}, false};
+    dialogue.add("\n");
+    dialogue.add("7\n", 40);
+    faces = {
+        {"text and diagrams", with({"--diagram"})},
+        {"JSON", with({"--format=json"})},
+        {"along the beam", with({"--along=5000"})},
+        // Its document is built whole, and the JSON library takes a
+        // stack as long as the table to destroy it: a short one.
+        {"along the beam as JSON", with({"--along=200", "--format=json"})},
+        {"the picture", with({"--svg=" + picture})},
+        {"a batch of 3000 lines on 4 threads", {"--batch", "--jobs=4"}, batch},
+        {"the dialogue", {}, dialogue}};
+  }
+  const std::string message = name + ": out of memory\n";
+  const std::size_t step = 32 * 1024;
+  int failures = 0;
+  // The least limit in which --version runs, found by halving.
+  const auto starts_in = [&](std::size_t limit) {
+    RunOptions options;
+    options.arguments = {"--version"};
+    options.address_space = limit;
+    const Outcome o = run(program, Session{"no input", {}, false}, options);
+    return !o.signalled && o.code == 0;
+  };
+  std::size_t too_little = 0, least = std::size_t{1} << 30;
+  if (!starts_in(least)) {
+    std::printf(
+        "skipped: %s does not run in 1 GB of address space (is it "
+        "built with a sanitizer?)\n",
+        name.c_str());
+    rmdir(place.c_str());
+    return 0;
+  }
+  while (least - too_little > step) {
+    const std::size_t middle = (too_little + least) / 2 / step * step;
+    (starts_in(middle) ? least : too_little) = middle;
+  }
+  std::printf("%s starts in %zu KB of address space\n", name.c_str(),
+              least / 1024);
+  for (const Face& face : faces) {
+    RunOptions options;
+    options.arguments = face.arguments;
+    options.keep_output = true;
+    options.time_limit = 60;
+    const Outcome whole = run(program, face.input, options);
+    unlink(picture.c_str());
+    std::size_t runs = 0, ran_out = 0, limit = least;
+    std::string fault;
+    for (; fault.empty() && limit < (std::size_t{1} << 30); limit += step) {
+      options.address_space = limit;
+      const Outcome o = run(program, face.input, options);
+      std::vector<std::string> left = entries(place);
+      std::string svg;
+      if (std::FILE* in = std::fopen(picture.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+          svg.append(buffer, n);
+        std::fclose(in);
+      }
+      for (const std::string& entry : left)
+        unlink((place + "/" + entry).c_str());
+      ++runs;
+      const bool same = !o.signalled && o.code == whole.code &&
+                        o.output == whole.output && o.errors == whole.errors;
+      if (o.timed_out) {
+        fault = "did not end in time";
+      } else if (o.signalled) {
+        fault = std::string("ended by signal ") + strsignal(o.code);
+      } else if (!left.empty() &&
+                 (left.size() != 1 || left[0] != "picture.svg" ||
+                  !svg.starts_with("<?xml") || !ends_with(svg, "</svg>\n"))) {
+        fault = "left " + left[0] + " beside or instead of a whole picture";
+      } else if (same) {
+        break;
+      } else if (o.code != 1 || !ends_with(o.errors, message) ||
+                 !whole.errors.starts_with(
+                     o.errors.substr(0, o.errors.size() - message.size()))) {
+        fault = "status " + std::to_string(o.code) + ", standard error \"" +
+                visible(o.errors, 200) + "\"";
+      } else if (!whole.output.starts_with(o.output)) {
+        fault = "wrote what the whole run does not";
+      } else {
+        ++ran_out;
+      }
+    }
+    std::printf(
+        "%s: %zu limits, %zu ran out of memory, the whole run "
+        "from %zu KB: %s\n",
+        face.what.c_str(), runs, ran_out, limit / 1024,
+        fault.empty() ? "ok"
+                      : ("FAILED: " + fault + " at " +
+                         std::to_string(limit / 1024) + " KB")
+                            .c_str());
+    if (!fault.empty()) ++failures;
+  }
+  rmdir(place.c_str());
+  return failures == 0 ? 0 : 1;
+}
+
 std::uint64_t name_hash(const std::string& name) {
   std::uint64_t h = 1469598103934665603ull;
   for (char c : name)
@@ -1070,7 +1221,8 @@ std::uint64_t name_hash(const std::string& name) {
       "                      [--time-limit SECONDS] [--huge-time-limit SECONDS]\n"
       "                      [--only K] [--print K]\n"
       "       session_stress --stream-errors PROGRAM\n"
-      "       session_stress --command-line PROGRAM\n");
+      "       session_stress --command-line PROGRAM\n"
+      "       session_stress --out-of-memory PROGRAM\n");
   std::exit(2);
 }
 
@@ -1083,6 +1235,8 @@ int main(int argc, char** argv) {
     return stream_errors(args[1]);
   if (args.size() == 2 && args[0] == "--command-line")
     return command_line(args[1]);
+  if (args.size() == 2 && args[0] == "--out-of-memory")
+    return out_of_memory(args[1]);
   if (args.empty() || args[0].starts_with("--")) usage();
 
   const std::string program = args[0];
