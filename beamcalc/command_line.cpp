@@ -1,9 +1,7 @@
 #include "beamcalc/command_line.h"
 
-#include <fcntl.h>
 #include <getopt.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,6 +19,7 @@
 #include "beamcalc/plot.h"
 #include "beamcalc/run_case.h"
 #include "beamcalc/whole_beam.h"
+#include "beamcalc/whole_file.h"
 #include "beamcalc/worker_pool.h"
 
 namespace beamcalc {
@@ -373,9 +372,10 @@ void write_help(const CaseDefinition& definition, std::FILE* out) {
       "  --ascii          draw the --diagram with plain ASCII characters\n"
       "  --svg=FILE       write the loaded beam and its diagrams as an SVG "
       "picture\n"
-      "                   to FILE; with FILE -, to standard output instead "
-      "of the\n"
-      "                   results\n"
+      "                   to FILE, whole or not at all (a FIFO needs a "
+      "reader); with\n"
+      "                   FILE -, to standard output instead of the "
+      "results\n"
       "  --batch[=FILE]   read a CSV table from standard input (or FILE): "
       "a first line\n"
       "                   naming the inputs, then a beam on each line; "
@@ -429,11 +429,6 @@ bool check_limits(const std::vector<DeflectionLimit>& limits,
 
 struct NoSolution {
   std::string reason;
-};
-
-struct FileFailed {
-  std::string path;
-  int error;
 };
 
 int write_text(const CaseDefinition& definition, Asker& asker,
@@ -558,57 +553,6 @@ int write_along(const CaseDefinition& definition, Asker& asker,
   return 0;
 }
 
-// Writes `text` to `file`, whose name is `path` for messages.
-void write_all(std::FILE* file, const std::string& path,
-               const std::string& text) {
-  const bool written =
-      std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  const int error = errno;
-  if (std::fclose(file) != 0 || !written) {
-    throw FileFailed{path, written ? errno : error};
-  }
-}
-
-// A file written whole or not at all. A plain file (or a new one) is
-// written beside its place, with the old file's permissions, and renamed
-// onto it, so that a failed write leaves nothing that could pass for the
-// picture and an old file as it was; a file that may not be written is
-// refused. Anything else (a link, a device, a pipe) is written through as
-// it is, and a directory is refused by the open.
-void write_file(const std::string& path, const std::string& text) {
-  struct stat status;
-  const bool exists = lstat(path.c_str(), &status) == 0;
-  if (exists && !S_ISREG(status.st_mode)) {
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    if (file == nullptr) throw FileFailed{path, errno};
-    write_all(file, path, text);
-    return;
-  }
-  if (exists && access(path.c_str(), W_OK) != 0) {
-    throw FileFailed{path, errno};
-  }
-  const std::string temporary = path + "." + std::to_string(getpid()) + ".part";
-  const int descriptor =
-      open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-  if (descriptor < 0) throw FileFailed{path, errno};
-  std::FILE* file = nullptr;
-  try {
-    if (exists && fchmod(descriptor, status.st_mode & 07777) != 0) {
-      throw FileFailed{path, errno};
-    }
-    file = fdopen(descriptor, "w");
-    if (file == nullptr) throw FileFailed{path, errno};
-    write_all(file, path, text);
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-      throw FileFailed{path, errno};
-    }
-  } catch (const FileFailed&) {
-    if (file == nullptr) close(descriptor);
-    unlink(temporary.c_str());
-    throw;
-  }
-}
-
 // The SVG picture of the beam, to a file or to standard output.
 void write_picture(const CaseDefinition& definition, Asker& asker,
                    const std::string& path, const Values& values,
@@ -644,7 +588,7 @@ void write_picture(const CaseDefinition& definition, Asker& asker,
   if (path == "-") {
     write(out, svg);
   } else {
-    write_file(path, svg);
+    write_whole_file(path, svg);
   }
 }
 
@@ -882,8 +826,7 @@ int run_and_report(const CaseDefinition& definition, const std::string& program,
     message = error.message;
     status = 2;
   } catch (const FileFailed& failure) {
-    message =
-        "cannot write " + failure.path + ": " + std::strerror(failure.error);
+    message = "cannot write " + failure.path + ": " + failure.reason;
   } catch (const NoSolution& none) {
     message = "no general solution of the beam: " + none.reason;
   } catch (const Refused& refusal) {

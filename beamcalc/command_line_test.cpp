@@ -1,6 +1,8 @@
 #include "beamcalc/command_line.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "beamcalc/run_case.h"
@@ -308,6 +311,66 @@ TEST(CommandLine, RefusesAPictureInTheFileOfTheResults) {
   std::FILE* null = std::fopen("/dev/null", "w");
   EXPECT_EQ(run({"--svg=/dev/null", "n=3.5", "m=3"}, null).status, 0);
   std::fclose(null);
+}
+
+TEST(CommandLine, WritesAPictureWholeBesideAnyFileAndWhateverItsName) {
+  Scratch scratch;
+  // A name as long as the directory takes, and a temporary file as a run
+  // that stopped would have left it, with this process's number in it.
+  const std::string longest(255 - 4, 'p');
+  const std::string stale_name =
+      "beam.svg." + std::to_string(getpid()) + ".part";
+  const std::string stale = scratch.file(stale_name, "a stale temporary");
+  for (const std::string& name : {longest + ".svg", std::string("beam.svg")}) {
+    const std::string path = scratch.path() + "/" + name;
+    const Outcome run_ = run({"--svg=" + path, "n=3.5", "m=3"});
+    EXPECT_EQ(run_.status, 0) << run_.errors;
+    const std::string svg = Scratch::read(path);
+    EXPECT_TRUE(svg.starts_with("<?xml") && svg.ends_with("</svg>\n"));
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(scratch.path()))
+    names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"beam.svg", stale_name,
+                                             longest + ".svg"}));
+  EXPECT_EQ(Scratch::read(stale), "a stale temporary");
+}
+
+TEST(CommandLine, RefusesAFifoThatNoProcessReads) {
+  Scratch scratch;
+  const std::string fifo = scratch.path() + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // Without a reader the open would wait for one for ever.
+  const Outcome alone = run({"--svg=" + fifo, "n=3.5", "m=3"});
+  EXPECT_EQ(alone.status, 1);
+  EXPECT_EQ(alone.out, "");
+  EXPECT_EQ(alone.errors, "girder40: cannot write " + fifo +
+                              ": it is a FIFO that no process is reading\n");
+  // A reader gets the whole picture.
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  fcntl(reader, F_SETFL, fcntl(reader, F_GETFL) & ~O_NONBLOCK);
+  std::string svg;
+  std::thread reading([&] {
+    // Until the picture has come: before the program opens the FIFO, a
+    // read finds no writer and ends at once.
+    char buffer[4096];
+    for (int waits = 0; !svg.ends_with("</svg>\n") && waits < 10000;) {
+      const ssize_t n = read(reader, buffer, sizeof buffer);
+      if (n > 0) {
+        svg.append(buffer, static_cast<std::size_t>(n));
+      } else {
+        ++waits;
+        usleep(1000);
+      }
+    }
+  });
+  const Outcome read_ = run({"--svg=" + fifo, "n=3.5", "m=3"});
+  reading.join();
+  close(reader);
+  EXPECT_EQ(read_.status, 0) << read_.errors;
+  EXPECT_TRUE(svg.starts_with("<?xml") && svg.ends_with("</svg>\n"));
 }
 
 TEST(CommandLine, RefusesABatchThatReadsTheFileItsTableGoesTo) {

@@ -448,7 +448,10 @@ struct RunOptions {
   bool ignore_sigpipe = false;
   double time_limit = 10.0;
   std::size_t address_space = 0;  // the limit of its memory (0: none)
+  std::size_t file_size = 0;      // the limit of a file it writes (0: none)
   bool keep_output = false;       // all of it, not only its tail
+  double signal_after = -1;       // seconds after the start, to send
+  int signal = SIGTERM;           // this signal (-1: none)
 };
 
 struct Outcome {
@@ -552,6 +555,11 @@ Outcome run(const std::string& program, const Session& session,
       const rlimit limit{options.address_space, options.address_space};
       if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(125);
     }
+    if (options.file_size != 0) {
+      const rlimit limit{options.file_size, options.file_size};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
+    }
+    signal(SIGXFSZ, SIG_DFL);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : options.arguments) {
       argv.push_back(const_cast<char*>(argument.c_str()));
@@ -579,6 +587,7 @@ Outcome run(const std::string& program, const Session& session,
   }
   // With the pipe closed after the first line, nothing is typed before.
   bool typing = options.output != Output::closed_after_first_line;
+  bool signalled = false;  // the signal of options.signal_after, sent
   std::size_t piece = 0, repeat = 0, offset = 0;
   std::vector<char> buffer(64 * 1024);
   std::size_t buffered = 0, sent = 0, typed = 0;
@@ -618,7 +627,20 @@ Outcome run(const std::string& program, const Session& session,
       outcome.timed_out = true;
       break;
     }
-    int ready = poll(fds, count, static_cast<int>(left * 1000) + 1);
+    if (options.signal_after >= 0 && !signalled) {
+      const double until = start + options.signal_after - now();
+      if (until <= 0) {
+        kill(child, options.signal);
+        signalled = true;
+      } else {
+        left = std::min(left, until);
+      }
+    }
+    // Waiting for the signal's moment, to the millisecond below it: the
+    // loop comes round to send it on time.
+    const bool waiting = options.signal_after >= 0 && !signalled;
+    int ready =
+        poll(fds, count, static_cast<int>(left * 1000) + (waiting ? 0 : 1));
     if (ready < 0 && errno != EINTR) {
       std::perror("poll");
       std::exit(2);
@@ -810,6 +832,13 @@ int stream_errors(const std::string& program) {
   return failures == 0 ? 0 : 1;
 }
 
+std::uint64_t name_hash(const std::string& name) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (char c : name)
+    h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return h;
+}
+
 // The inputs of the program's own example, from the last line of its
 // --help ("  girderN L=20 w=2 ..."), so that its beam has a solution.
 std::vector<std::string> example_inputs(const std::string& program) {
@@ -921,11 +950,12 @@ int command_line(const std::string& program) {
     std::vector<std::string> options = {};
     Output output = Output::captured;
     bool ignore_sigpipe = false;
-    bool by_sigpipe = false;
+    bool by_signal = false;
     int code = 0;
     std::string errors = {};  // exactly, on standard error
     std::size_t lines = 0;    // the least lines of output; 0: none at all
     std::function<std::string()> after = nullptr;
+    std::size_t file_size = 0;  // the limit of the files it writes
   };
   const std::string along =
       "--along takes a whole number of steps from 1 to 100000, not '";
@@ -977,6 +1007,26 @@ int command_line(const std::string& program) {
        .options = {"--along=100000"},
        .lines = 100002},
   };
+  // A FIFO that no process reads would keep the open waiting for ever.
+  const std::string fifo = place + "/fifo";
+  if (mkfifo(fifo.c_str(), 0600) != 0) {
+    std::perror(fifo.c_str());
+    return 2;
+  }
+  cases.push_back(
+      {.what = "--svg to a FIFO that no process reads",
+       .options = {svg + fifo},
+       .code = 1,
+       .errors = cannot + fifo + ": it is a FIFO that no process is reading\n",
+       .after = untouched});
+  // A file size limit kills the program in the middle of the picture's
+  // write: its temporary file goes first.
+  cases.push_back({.what = "--svg past a file size limit",
+                   .options = {svg + picture},
+                   .by_signal = true,
+                   .code = SIGXFSZ,
+                   .after = untouched,
+                   .file_size = 4096});
   if (have_full) {
     cases.push_back({.what = "--svg to /dev/full",
                      .options = {"--svg=/dev/full"},
@@ -993,7 +1043,7 @@ int command_line(const std::string& program) {
     cases.push_back({.what = what + " to a closed pipe",
                      .options = options,
                      .output = Output::closed_pipe,
-                     .by_sigpipe = true,
+                     .by_signal = true,
                      .code = SIGPIPE});
     cases.push_back({.what = what + " to a closed pipe, SIGPIPE ignored",
                      .options = options,
@@ -1018,7 +1068,7 @@ int command_line(const std::string& program) {
          .options = {"--along=100000"},
          .output = Output::closed_after_first_line,
          .ignore_sigpipe = ignore,
-         .by_sigpipe = !ignore,
+         .by_signal = !ignore,
          .code = ignore ? 1 : SIGPIPE,
          .lines = 1});
   }
@@ -1031,14 +1081,15 @@ int command_line(const std::string& program) {
                              c.options.end());
     options.output = c.output;
     options.ignore_sigpipe = c.ignore_sigpipe;
+    options.file_size = c.file_size;
     options.time_limit = 120;  // the table of 100000 steps, sanitized
     const Outcome o = run(program, Session{"no input", {}, false}, options);
     std::string fault;
     if (o.timed_out) {
       fault = "did not end in time";
-    } else if (o.signalled != c.by_sigpipe || o.code != c.code) {
-      fault = std::string("expected ") +
-              (c.by_sigpipe ? "signal " : "status ") + std::to_string(c.code);
+    } else if (o.signalled != c.by_signal || o.code != c.code) {
+      fault = std::string("expected ") + (c.by_signal ? "signal " : "status ") +
+              std::to_string(c.code);
     } else if (o.errors != c.errors) {
       fault = "expected standard error \"" + visible(c.errors, 200) + "\"";
     } else if (c.lines == 0 ? o.output_size != 0 : o.output_lines < c.lines) {
@@ -1056,10 +1107,47 @@ int command_line(const std::string& program) {
                 fault.empty() ? "ok" : ("FAILED: " + fault).c_str());
     if (!fault.empty()) ++failures;
   }
+  // SIGTERM at any moment of a run that writes a picture: no temporary
+  // file is ever left, and the picture is whole or absent.
+  {
+    RunOptions options;
+    options.arguments = inputs;
+    options.arguments.push_back(svg + picture);
+    const double start = now();
+    run(program, Session{"no input", {}, false}, options);
+    const double duration = now() - start;
+    std::mt19937_64 random(name_hash(name));
+    std::size_t whole = 0, none = 0;
+    std::string fault;
+    for (int i = 0; i < 100 && fault.empty(); ++i) {
+      options.signal_after =
+          duration * 1.2 * static_cast<double>(random() % 1000) / 1000.0;
+      const Outcome o = run(program, Session{"no input", {}, false}, options);
+      const std::vector<std::string> left = entries(directory);
+      if (o.timed_out || (o.signalled && o.code != SIGTERM) ||
+          (!o.signalled && o.code != 0)) {
+        fault = "ended with " +
+                std::string(o.signalled ? "signal " : "status ") +
+                std::to_string(o.code);
+      } else if (left.empty()) {
+        ++none;
+      } else if (whole_picture().empty()) {
+        ++whole;
+      } else {
+        fault = "left " + left[0];
+      }
+    }
+    std::printf(
+        "SIGTERM at random while writing a picture: %zu whole, %zu "
+        "none: %s\n",
+        whole, none, fault.empty() ? "ok" : ("FAILED: " + fault).c_str());
+    if (!fault.empty()) ++failures;
+  }
   if (!have_full) std::printf("skipped /dev/full: this system has none\n");
   // Only what this run made: the empty file, the directories.
   if (is_file(file)) unlink(file.c_str());
   if (is_file(picture)) unlink(picture.c_str());
+  unlink(fifo.c_str());
   rmdir(directory.c_str());
   rmdir(place.c_str());
   return failures == 0 ? 0 : 1;
@@ -1205,13 +1293,6 @@ int out_of_memory(const std::string& program) {
   }
   rmdir(place.c_str());
   return failures == 0 ? 0 : 1;
-}
-
-std::uint64_t name_hash(const std::string& name) {
-  std::uint64_t h = 1469598103934665603ull;
-  for (char c : name)
-    h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  return h;
 }
 
 [[noreturn]] void usage() {
