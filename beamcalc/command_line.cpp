@@ -442,10 +442,14 @@ int write_text(const CaseDefinition& definition, Asker& asker,
   const Solved solved = Solution::solve(std::move(*beam));
   std::string text = beam_block(solved);
   bool all_pass = true;
+  std::string undrawable;
   if (solved.solution) {
     all_pass = check_limits(arguments.limits, *solved.solution, text, nullptr);
     if (arguments.diagram) {
-      text += "\n" + text_diagrams(*solved.solution, arguments.ascii);
+      undrawable = undrawable_value(*solved.solution);
+      if (undrawable.empty()) {
+        text += "\n" + text_diagrams(*solved.solution, arguments.ascii);
+      }
     }
   }
   write(out, text);
@@ -453,6 +457,8 @@ int write_text(const CaseDefinition& definition, Asker& asker,
       (!arguments.limits.empty() || arguments.diagram || arguments.svg)) {
     throw NoSolution{solved.error};
   }
+  // Refused as the general solution refuses a beam whose values overflow.
+  if (!undrawable.empty()) throw NoSolution{undrawable};
   return all_pass ? 0 : 1;
 }
 
@@ -563,6 +569,12 @@ void write_picture(const CaseDefinition& definition, Asker& asker,
     // With the results to print, their face says why there is no picture.
     if (path == "-") throw NoSolution{solved.error};
     return;
+  }
+  // Refused before anything is written, as the general solution refuses a
+  // beam whose values overflow.
+  if (const std::string why = undrawable_value(*solved.solution);
+      !why.empty()) {
+    throw NoSolution{why};
   }
   // The case's title and the inputs, each line short enough for the page.
   std::vector<std::string> lines = {case_title(definition)};
