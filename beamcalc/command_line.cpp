@@ -351,6 +351,8 @@ void write_help(const CaseDefinition& definition, std::FILE* out) {
     text += name + question_text(input.prompt) + "\n";
   }
   text +=
+      "Each VALUE is a plain decimal of at most 256 characters: 20, -2.5, "
+      "29e6.\n"
       "\nOptions:\n"
       "  --format=FORMAT  write the results as text (the default), as one "
       "JSON\n"
@@ -390,11 +392,14 @@ void write_help(const CaseDefinition& definition, std::FILE* out) {
       "                   for each processor, up to 8)\n"
       "  --help           display this help and exit\n"
       "  --version        output version information and exit\n"
+      "An option that takes a value is given once, --limit as often as "
+      "needed.\n"
       "\nExit status: 0 when the results are written, 1 when the inputs "
       "are refused,\na limit is not met, the beam has no general solution "
       "for --along, --limit,\n--diagram or --svg, a line of the batch "
       "fails, an output cannot be written or\nmemory runs out; 2 for a "
-      "usage error.\n";
+      "usage error. A batch's table is whole when the status\nis 0, or 1 "
+      "with messages of its lines alone.\n";
   text +=
       "\nExample:\n  " + program + " " + std::string(definition.example) + "\n";
   write(out, text);
