@@ -64,13 +64,11 @@ class ValueList : public Reporter {
 };
 
 // A field that is not a number, as a message or the table shows it: its
-// bytes outside printable ASCII as '?', and no more than 40 characters.
+// first 40 bytes, as every message shows bytes.
 std::string shown(const CsvField& field) {
   constexpr std::size_t most = 40;
-  std::string text;
-  for (char c : field.text.substr(0, most)) {
-    text += c >= ' ' && c <= '~' ? c : '?';
-  }
+  std::string text =
+      printable_text(std::string_view(field.text).substr(0, most));
   if (field.cut || field.text.size() > most) text += "...";
   return text;
 }
@@ -361,13 +359,21 @@ int run_batch(const CaseDefinition& definition,
       writers[k].write_lines(
           block.subspan(from, std::min(count - from, lines_per_worker)));
     });
+    bool failed = false;
     for (const LineWriter& writer : writers) {
       write_bytes(out, writer.text);
-      for (const LineWriter::Failure& failure : writer.failures) {
-        std::fprintf(errors, "%s: line %zu: %s\n", program.c_str(),
-                     failure.line, failure.reason.c_str());
-      }
+      failed = failed || !writer.failures.empty();
       all_pass = all_pass && writer.all_pass;
+    }
+    // The block's messages follow its rows once they are out, so that with
+    // both streams on one file (2>&1) neither cuts a line of the other.
+    if (failed && std::fflush(out) != 0) throw OutputFailed{errno};
+    for (const LineWriter& writer : writers) {
+      for (const LineWriter::Failure& failure : writer.failures) {
+        complain(
+            errors, program,
+            "line " + std::to_string(failure.line) + ": " + failure.reason);
+      }
     }
     if (unread) throw BatchReadFailed{std::string(source), *unread};
   }

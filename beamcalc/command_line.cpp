@@ -1,9 +1,7 @@
 #include "beamcalc/command_line.h"
 
-#include <fcntl.h>
 #include <getopt.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -11,14 +9,17 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <new>
 #include <string_view>
 #include <utility>
 
 #include "beamcalc/batch.h"
 #include "beamcalc/formats.h"
+#include "beamcalc/memory_reserve.h"
 #include "beamcalc/plot.h"
 #include "beamcalc/run_case.h"
 #include "beamcalc/whole_beam.h"
+#include "beamcalc/whole_file.h"
 #include "beamcalc/worker_pool.h"
 
 namespace beamcalc {
@@ -115,6 +116,17 @@ Arguments parse_arguments(int argc, char** argv) {
       {nullptr, 0, nullptr, 0},
   };
   Arguments arguments;
+  // An option that takes one value takes it once: a second would silently
+  // win over the first.
+  std::map<int, std::string> first_values;
+  const auto once = [&](int option, const char* name, const char* value) {
+    const auto [first, added] = first_values.emplace(option, value);
+    if (!added) {
+      throw UsageError{std::string(name) + " is given twice, '" +
+                       first->second + "' and '" + value +
+                       "'; it takes one value"};
+    }
+  };
   opterr = 0;  // the messages are ours
   optind = 0;  // start afresh, as a second parse in one process must
   int option;
@@ -122,10 +134,12 @@ Arguments parse_arguments(int argc, char** argv) {
     const std::string given = argv[optind - 1];
     switch (option) {
       case format:
+        once(option, "--format", optarg);
         arguments.format = format_named(optarg);
         arguments.format_given = true;
         break;
       case along:
+        once(option, "--along", optarg);
         arguments.along = along_steps(optarg);
         break;
       case limit:
@@ -146,15 +160,18 @@ Arguments parse_arguments(int argc, char** argv) {
         break;
       case svg:
         if (*optarg == '\0') throw UsageError{"--svg needs a file name, or -"};
+        once(option, "--svg", optarg);
         arguments.svg = optarg;
         break;
       case batch:
         if (optarg != nullptr && *optarg == '\0') {
           throw UsageError{"--batch=FILE needs a file name, or -"};
         }
+        once(option, "--batch", optarg != nullptr ? optarg : "-");
         arguments.batch = optarg != nullptr ? optarg : "-";
         break;
       case jobs:
+        once(option, "--jobs", optarg);
         arguments.jobs = batch_jobs(optarg);
         break;
       case help:
@@ -247,8 +264,16 @@ Values read_values(const std::vector<std::string>& assignments,
     if (values.count(name) != 0) {
       throw UsageError{"input " + name + " is given twice"};
     }
-    std::optional<float> value;
-    if (trim(text).size() <= Console::kept_length) value = parse_number(text);
+    // A number is no longer than the dialogue keeps of a typed answer.
+    if (const std::size_t length = trim(text).size();
+        length > Console::kept_length) {
+      throw UsageError{
+          "input " + name + ": '" + std::string(trim(text).substr(0, 40)) +
+          "...' is not a number: it has " + std::to_string(length) +
+          " characters, a number at most " +
+          std::to_string(Console::kept_length)};
+    }
+    const std::optional<float> value = parse_number(text);
     if (!value) {
       throw UsageError{"input " + name + ": '" + std::string(text) +
                        "' is not a number (a plain decimal within single "
@@ -326,6 +351,8 @@ void write_help(const CaseDefinition& definition, std::FILE* out) {
     text += name + question_text(input.prompt) + "\n";
   }
   text +=
+      "Each VALUE is a plain decimal of at most 256 characters: 20, -2.5, "
+      "29e6.\n"
       "\nOptions:\n"
       "  --format=FORMAT  write the results as text (the default), as one "
       "JSON\n"
@@ -347,9 +374,10 @@ void write_help(const CaseDefinition& definition, std::FILE* out) {
       "  --ascii          draw the --diagram with plain ASCII characters\n"
       "  --svg=FILE       write the loaded beam and its diagrams as an SVG "
       "picture\n"
-      "                   to FILE; with FILE -, to standard output instead "
-      "of the\n"
-      "                   results\n"
+      "                   to FILE, whole or not at all (a FIFO needs a "
+      "reader); with\n"
+      "                   FILE -, to standard output instead of the "
+      "results\n"
       "  --batch[=FILE]   read a CSV table from standard input (or FILE): "
       "a first line\n"
       "                   naming the inputs, then a beam on each line; "
@@ -364,10 +392,14 @@ void write_help(const CaseDefinition& definition, std::FILE* out) {
       "                   for each processor, up to 8)\n"
       "  --help           display this help and exit\n"
       "  --version        output version information and exit\n"
+      "An option that takes a value is given once, --limit as often as "
+      "needed.\n"
       "\nExit status: 0 when the results are written, 1 when the inputs "
       "are refused,\na limit is not met, the beam has no general solution "
       "for --along, --limit,\n--diagram or --svg, a line of the batch "
-      "fails, or an output cannot be written;\n2 for a usage error.\n";
+      "fails, an output cannot be written or\nmemory runs out; 2 for a "
+      "usage error. A batch's table is whole when the status\nis 0, or 1 "
+      "with messages of its lines alone.\n";
   text +=
       "\nExample:\n  " + program + " " + std::string(definition.example) + "\n";
   write(out, text);
@@ -404,11 +436,6 @@ struct NoSolution {
   std::string reason;
 };
 
-struct FileFailed {
-  std::string path;
-  int error;
-};
-
 int write_text(const CaseDefinition& definition, Asker& asker,
                const Arguments& arguments, std::FILE* out) {
   Console console(nullptr, out);
@@ -420,10 +447,14 @@ int write_text(const CaseDefinition& definition, Asker& asker,
   const Solved solved = Solution::solve(std::move(*beam));
   std::string text = beam_block(solved);
   bool all_pass = true;
+  std::string undrawable;
   if (solved.solution) {
     all_pass = check_limits(arguments.limits, *solved.solution, text, nullptr);
     if (arguments.diagram) {
-      text += "\n" + text_diagrams(*solved.solution, arguments.ascii);
+      undrawable = undrawable_value(*solved.solution);
+      if (undrawable.empty()) {
+        text += "\n" + text_diagrams(*solved.solution, arguments.ascii);
+      }
     }
   }
   write(out, text);
@@ -431,12 +462,17 @@ int write_text(const CaseDefinition& definition, Asker& asker,
       (!arguments.limits.empty() || arguments.diagram || arguments.svg)) {
     throw NoSolution{solved.error};
   }
+  // Refused as the general solution refuses a beam whose values overflow.
+  if (!undrawable.empty()) throw NoSolution{undrawable};
   return all_pass ? 0 : 1;
 }
 
 Json document_head(const CaseDefinition& definition,
                    const std::vector<Question>& inputs, const Values& values) {
-  Json document;
+  // An object from the start: the library turns a null into one as it
+  // adds the first member, and a failed allocation there would leave a
+  // null marked as an object, which its destructor follows.
+  Json document = Json::object();
   document["program"] = program_name(definition);
   document["case"] = case_title(definition);
   Json& inputs_object = document["inputs"] = Json::object();
@@ -533,57 +569,6 @@ int write_along(const CaseDefinition& definition, Asker& asker,
   return 0;
 }
 
-// Writes `text` to `file`, whose name is `path` for messages.
-void write_all(std::FILE* file, const std::string& path,
-               const std::string& text) {
-  const bool written =
-      std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  const int error = errno;
-  if (std::fclose(file) != 0 || !written) {
-    throw FileFailed{path, written ? errno : error};
-  }
-}
-
-// A file written whole or not at all. A plain file (or a new one) is
-// written beside its place, with the old file's permissions, and renamed
-// onto it, so that a failed write leaves nothing that could pass for the
-// picture and an old file as it was; a file that may not be written is
-// refused. Anything else (a link, a device, a pipe) is written through as
-// it is, and a directory is refused by the open.
-void write_file(const std::string& path, const std::string& text) {
-  struct stat status;
-  const bool exists = lstat(path.c_str(), &status) == 0;
-  if (exists && !S_ISREG(status.st_mode)) {
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    if (file == nullptr) throw FileFailed{path, errno};
-    write_all(file, path, text);
-    return;
-  }
-  if (exists && access(path.c_str(), W_OK) != 0) {
-    throw FileFailed{path, errno};
-  }
-  const std::string temporary = path + "." + std::to_string(getpid()) + ".part";
-  const int descriptor =
-      open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-  if (descriptor < 0) throw FileFailed{path, errno};
-  std::FILE* file = nullptr;
-  try {
-    if (exists && fchmod(descriptor, status.st_mode & 07777) != 0) {
-      throw FileFailed{path, errno};
-    }
-    file = fdopen(descriptor, "w");
-    if (file == nullptr) throw FileFailed{path, errno};
-    write_all(file, path, text);
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-      throw FileFailed{path, errno};
-    }
-  } catch (const FileFailed&) {
-    if (file == nullptr) close(descriptor);
-    unlink(temporary.c_str());
-    throw;
-  }
-}
-
 // The SVG picture of the beam, to a file or to standard output.
 void write_picture(const CaseDefinition& definition, Asker& asker,
                    const std::string& path, const Values& values,
@@ -594,6 +579,12 @@ void write_picture(const CaseDefinition& definition, Asker& asker,
     // With the results to print, their face says why there is no picture.
     if (path == "-") throw NoSolution{solved.error};
     return;
+  }
+  // Refused before anything is written, as the general solution refuses a
+  // beam whose values overflow.
+  if (const std::string why = undrawable_value(*solved.solution);
+      !why.empty()) {
+    throw NoSolution{why};
   }
   // The case's title and the inputs, each line short enough for the page.
   std::vector<std::string> lines = {case_title(definition)};
@@ -619,7 +610,7 @@ void write_picture(const CaseDefinition& definition, Asker& asker,
   if (path == "-") {
     write(out, svg);
   } else {
-    write_file(path, svg);
+    write_whole_file(path, svg);
   }
 }
 
@@ -631,6 +622,47 @@ bool has_section(const CaseDefinition& definition) {
   return beam && beam->E && beam->I;
 }
 
+// The file that a stream reads or writes, when it has one.
+std::optional<struct stat> file_of(std::FILE* stream) {
+  struct stat status;
+  const int descriptor = fileno(stream);
+  if (descriptor < 0 || fstat(descriptor, &status) != 0) return std::nullopt;
+  return status;
+}
+
+bool same_file(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Refuses a picture whose file is the one the results are written to: the
+// two would overwrite or replace each other (a regular file), or mix (a
+// pipe or a socket). A terminal or /dev/null takes both as they come.
+void check_picture_is_not_output(const std::string& path, std::FILE* out) {
+  const std::optional<struct stat> output = file_of(out);
+  struct stat picture;
+  if (!output || stat(path.c_str(), &picture) != 0 ||
+      !same_file(*output, picture) || S_ISCHR(picture.st_mode) ||
+      S_ISBLK(picture.st_mode)) {
+    return;
+  }
+  throw UsageError{"--svg=" + path +
+                   " is the standard output, where the results go; --svg=- "
+                   "writes the picture there alone"};
+}
+
+// Refuses a batch whose input is the file its table is written to, which
+// it would read on and on (a regular file, or a pipe that it also reads).
+void check_input_is_not_output(std::FILE* input, std::string_view source,
+                               std::FILE* out) {
+  const std::optional<struct stat> read = file_of(input);
+  const std::optional<struct stat> written = file_of(out);
+  if (read && written && same_file(*read, *written) &&
+      (S_ISREG(read->st_mode) || S_ISFIFO(read->st_mode))) {
+    throw UsageError{"cannot read " + std::string(source) +
+                     ": it is the file that the table is written to"};
+  }
+}
+
 // The table of --batch, from standard input or a file.
 int write_batch(const CaseDefinition& definition, const Arguments& arguments,
                 std::FILE* in, std::FILE* out, std::FILE* errors) {
@@ -638,6 +670,7 @@ int write_batch(const CaseDefinition& definition, const Arguments& arguments,
   const std::size_t jobs = arguments.jobs.value_or(
       std::min(WorkerPool::processors(), most_batch_workers));
   if (path == "-") {
+    check_input_is_not_output(in, "standard input", out);
     return run_batch(definition, arguments.limits, jobs, in, "standard input",
                      out, errors);
   }
@@ -646,6 +679,7 @@ int write_batch(const CaseDefinition& definition, const Arguments& arguments,
     throw UsageError{"cannot read " + path + ": " + std::strerror(errno)};
   }
   try {
+    check_input_is_not_output(file, path, out);
     const int status =
         run_batch(definition, arguments.limits, jobs, file, path, out, errors);
     std::fclose(file);
@@ -679,6 +713,7 @@ int respond(const CaseDefinition& definition, const Arguments& arguments,
   const Values values = read_values(arguments.assignments, inputs);
   AnswerAsker asker(values);
   if (arguments.svg) {
+    if (*arguments.svg != "-") check_picture_is_not_output(*arguments.svg, out);
     write_picture(definition, asker, *arguments.svg, values, inputs, out);
     if (*arguments.svg == "-") return 0;
   }
@@ -715,27 +750,33 @@ std::string version_text(std::string_view program) {
          "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
-void complain(std::FILE* errors, const std::string& program,
-              std::string_view message) {
-  std::string line = program + ": ";
-  for (const char c : message) {
+std::string printable_text(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (const char c : bytes) {
     const unsigned char byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7f) {
-      line += c;
+    if (byte >= 0x20 && byte < 0x7f) {
+      text += c;
     } else if (c == '\t') {
-      line += "\\t";
+      text += "\\t";
     } else if (c == '\n') {
-      line += "\\n";
+      text += "\\n";
     } else if (c == '\r') {
-      line += "\\r";
+      text += "\\r";
     } else {
-      char code[8];
-      std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned>(byte));
-      line += code;
+      constexpr char digits[] = "0123456789ABCDEF";
+      text += "\\x";
+      text += digits[byte >> 4];
+      text += digits[byte & 0xf];
     }
   }
-  line += '\n';
-  std::fputs(line.c_str(), errors);
+  return text;
+}
+
+void complain(std::FILE* errors, const std::string& program,
+              std::string_view message) {
+  const std::string line = program + ": " + printable_text(message) + "\n";
+  std::fwrite(line.data(), 1, line.size(), errors);
 }
 
 std::string joined_names(const std::vector<Question>& inputs) {
@@ -781,39 +822,79 @@ std::vector<Question> case_inputs(const CaseDefinition& definition) {
   return recording.questions;
 }
 
-int run_command_line(const CaseDefinition& definition, int argc, char** argv,
-                     std::FILE* in, std::FILE* out, std::FILE* errors) {
-  const std::string program = program_name(definition);
+void complain_out_of_memory(std::FILE* errors,
+                            std::string_view program) noexcept {
+  // Written as one piece, so that it is one line among other output.
+  char line[64];
+  const int length =
+      std::snprintf(line, sizeof line, "%.*s: out of memory\n",
+                    static_cast<int>(program.size()), program.data());
+  if (length > 0 && static_cast<std::size_t>(length) < sizeof line) {
+    std::fwrite(line, 1, static_cast<std::size_t>(length), errors);
+  }
+}
+
+namespace {
+
+// The run, with its failure said on `errors`.
+int run_and_report(const CaseDefinition& definition, const std::string& program,
+                   int argc, char** argv, std::FILE* in, std::FILE* out,
+                   std::FILE* errors) {
+  std::string message;
+  int status = 1;
   try {
     return run(definition, argc, argv, in, out, errors);
   } catch (const UsageError& error) {
-    complain(errors, program, error.message);
-    return 2;
+    message = error.message;
+    status = 2;
   } catch (const FileFailed& failure) {
-    complain(
-        errors, program,
-        "cannot write " + failure.path + ": " + std::strerror(failure.error));
+    message = "cannot write " + failure.path + ": " + failure.reason;
   } catch (const NoSolution& none) {
-    complain(errors, program,
-             "no general solution of the beam: " + none.reason);
+    message = "no general solution of the beam: " + none.reason;
   } catch (const Refused& refusal) {
-    complain(errors, program, trim(refusal.text));
+    message = trim(refusal.text);
   } catch (const BatchReadFailed& failure) {
-    complain(errors, program,
-             "cannot read " + failure.source + ": " +
-                 std::string(std::strerror(failure.error)));
+    message = "cannot read " + failure.source + ": " +
+              std::string(std::strerror(failure.error));
   } catch (const InputFailed& failure) {
-    complain(
-        errors, program,
-        "cannot read the input: " + std::string(std::strerror(failure.error)));
+    message =
+        "cannot read the input: " + std::string(std::strerror(failure.error));
   } catch (const OutputFailed& failure) {
+    // A reader that has gone away is no fault to report.
     if (failure.error != EPIPE) {
-      complain(errors, program,
-               std::string("cannot write the output: ") +
-                   std::strerror(failure.error));
+      message = std::string("cannot write the output: ") +
+                std::strerror(failure.error);
     }
   }
-  return 1;
+  // Memory that ran out is the failure to report, whatever it led to.
+  stop_if_memory_ran_out();
+  if (!message.empty()) {
+    // What was written goes out first, so that with both streams on one
+    // file (2>&1) the message cuts no line of it.
+    std::fflush(out);
+    complain(errors, program, message);
+  }
+  return status;
+}
+
+}  // namespace
+
+int run_command_line(const CaseDefinition& definition, int argc, char** argv,
+                     std::FILE* in, std::FILE* out, std::FILE* errors) {
+  // Short enough to need no memory beyond the string itself.
+  const std::string program = program_name(definition);
+  try {
+    const MemoryReserve reserve;
+    const int status =
+        run_and_report(definition, program, argc, argv, in, out, errors);
+    stop_if_memory_ran_out();
+    return status;
+  } catch (const std::bad_alloc&) {
+    // Unwinding has given back what the run held.
+    std::fflush(out);
+    complain_out_of_memory(errors, program);
+    return 1;
+  }
 }
 
 }  // namespace beamcalc

@@ -24,21 +24,32 @@ struct UsageError {
 // standard input and writing to `out` and `errors`.
 // Returns the exit status: 0 when the results were written, 1 when the
 // case refused its inputs, a --limit failed, the beam has no solution that
-// an option needs, or a file or the output could not be written, 2 for a
-// usage error; with one line "girderN: ..." on `errors` for 1 and 2, but
-// none for a failed limit (its verdict is in the results) or for a reader
-// that has gone away (EPIPE).
+// an option needs, a file or the output could not be written, or memory
+// ran out, 2 for a usage error; with one line "girderN: ..." on `errors` for 1
+// and 2, but none for a failed limit (its verdict is in the results) or for a
+// reader that has gone away (EPIPE).
 int run_command_line(const CaseDefinition& definition, int argc, char** argv,
                      std::FILE* in, std::FILE* out, std::FILE* errors);
 
 // What --version prints for `program`: its name, the version, the licence.
 std::string version_text(std::string_view program);
 
-// Writes "PROGRAM: message" to `errors` as one line: a control character
-// that an argument brought into the message is shown as \t, \n, \r or
-// \xHH.
+// Bytes as every message of the programs shows them, and the batch its
+// copy of a field that is not a number: printable ASCII as it is, a tab,
+// line feed or carriage return as \t, \n or \r, and any other byte as
+// \xHH. A terminal then obeys nothing that an argument or a line of input
+// brings: no control character, no C1 control (U+009B starts an escape
+// sequence), no change of writing direction (U+202E), no invalid UTF-8.
+std::string printable_text(std::string_view bytes);
+
+// Writes "PROGRAM: message" to `errors` as one line of printable text.
 void complain(std::FILE* errors, const std::string& program,
               std::string_view message);
+
+// Writes "PROGRAM: out of memory" to `errors` as one line, taking no memory
+// to do so: the message of a run that an allocation failed, anywhere.
+void complain_out_of_memory(std::FILE* errors,
+                            std::string_view program) noexcept;
 
 // The program's name, "girderN".
 std::string program_name(const CaseDefinition& definition);

@@ -1,14 +1,21 @@
 #include "beamcalc/command_line.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "beamcalc/run_case.h"
@@ -82,17 +89,43 @@ constexpr CaseDefinition fake = {
 
 using Outcome = Captured;
 
-Outcome run(std::vector<std::string> words, std::FILE* out = nullptr) {
+Outcome run(std::vector<std::string> words, std::FILE* out = nullptr,
+            std::FILE* in = stdin) {
   words.insert(words.begin(), "girder40");
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   return capture([&](std::FILE* memory_out, std::FILE* errors) {
     return beamcalc::run_command_line(fake, static_cast<int>(words.size()),
-                                      argv.data(), stdin,
-                                      out ? out : memory_out, errors);
+                                      argv.data(), in, out ? out : memory_out,
+                                      errors);
   });
 }
+
+// A directory of the test's own, with files written and read whole; it
+// is removed with what it holds.
+class Scratch {
+ public:
+  Scratch() : path_(testing::TempDir() + "command_line_XXXXXX") {
+    if (mkdtemp(path_.data()) == nullptr) std::abort();
+  }
+  ~Scratch() { std::filesystem::remove_all(path_); }
+
+  std::string file(const std::string& name, const std::string& text = "") {
+    const std::string path = path_ + "/" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+  static std::string read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in),
+            std::istreambuf_iterator<char>()};
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 TEST(CommandLine, PrintsTheResultLinesWithoutPausesOrDialogue) {
   for (std::vector<std::string> words : {std::vector<std::string>{"n=4", "m=2"},
@@ -251,6 +284,133 @@ TEST(CommandLine, DrawsTheDiagramsAfterTheResultsOrThePictureAlone) {
   }
 }
 
+TEST(CommandLine, RefusesAPictureInTheFileOfTheResults) {
+  Scratch scratch;
+  const std::string results = scratch.file("results.txt");
+  const auto refusal = [](const std::string& path) {
+    return "girder40: --svg=" + path +
+           " is the standard output, where the results go; --svg=- writes "
+           "the picture there alone\n";
+  };
+  // girder40 ... --svg=results.txt > results.txt: the picture's rename
+  // would take the place of the file the results go to.
+  std::FILE* out = std::fopen(results.c_str(), "w");
+  Outcome same = run({"--svg=" + results, "n=3.5", "m=3"}, out);
+  // --svg=/dev/stdout with the output appended to a file: the picture
+  // would be written from the start of it, under the results.
+  std::FILE* appended = std::fopen(results.c_str(), "a");
+  const std::string descriptor =
+      "/proc/self/fd/" + std::to_string(fileno(appended));
+  Outcome through = run({"--svg=" + descriptor, "n=3.5", "m=3"}, appended);
+  std::fclose(appended);
+  std::fclose(out);
+  EXPECT_EQ(same.status, 2);
+  EXPECT_EQ(same.errors, refusal(results));
+  EXPECT_EQ(through.status, 2);
+  EXPECT_EQ(through.errors, refusal(descriptor));
+  EXPECT_EQ(Scratch::read(results), "");
+  // A pipe would get the picture and the results mixed.
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::FILE* pipe_out = fdopen(ends[1], "w");
+  Outcome piped =
+      run({"--svg=/proc/self/fd/" + std::to_string(ends[1]), "n=3.5", "m=3"},
+          pipe_out);
+  std::fclose(pipe_out);
+  close(ends[0]);
+  EXPECT_EQ(piped.status, 2);
+  // A device takes both as they come.
+  std::FILE* null = std::fopen("/dev/null", "w");
+  EXPECT_EQ(run({"--svg=/dev/null", "n=3.5", "m=3"}, null).status, 0);
+  std::fclose(null);
+}
+
+TEST(CommandLine, WritesAPictureWholeBesideAnyFileAndWhateverItsName) {
+  Scratch scratch;
+  // A name as long as the directory takes, and a temporary file as a run
+  // that stopped would have left it, with this process's number in it.
+  const std::string longest(255 - 4, 'p');
+  const std::string stale_name =
+      "beam.svg." + std::to_string(getpid()) + ".part";
+  const std::string stale = scratch.file(stale_name, "a stale temporary");
+  for (const std::string& name : {longest + ".svg", std::string("beam.svg")}) {
+    const std::string path = scratch.path() + "/" + name;
+    const Outcome run_ = run({"--svg=" + path, "n=3.5", "m=3"});
+    EXPECT_EQ(run_.status, 0) << run_.errors;
+    const std::string svg = Scratch::read(path);
+    EXPECT_TRUE(svg.starts_with("<?xml") && svg.ends_with("</svg>\n"));
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(scratch.path()))
+    names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"beam.svg", stale_name,
+                                             longest + ".svg"}));
+  EXPECT_EQ(Scratch::read(stale), "a stale temporary");
+}
+
+TEST(CommandLine, RefusesAFifoThatNoProcessReads) {
+  Scratch scratch;
+  const std::string fifo = scratch.path() + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // Without a reader the open would wait for one for ever.
+  const Outcome alone = run({"--svg=" + fifo, "n=3.5", "m=3"});
+  EXPECT_EQ(alone.status, 1);
+  EXPECT_EQ(alone.out, "");
+  EXPECT_EQ(alone.errors, "girder40: cannot write " + fifo +
+                              ": it is a FIFO that no process is reading\n");
+  // A reader gets the whole picture.
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  fcntl(reader, F_SETFL, fcntl(reader, F_GETFL) & ~O_NONBLOCK);
+  std::string svg;
+  std::thread reading([&] {
+    // Until the picture has come: before the program opens the FIFO, a
+    // read finds no writer and ends at once.
+    char buffer[4096];
+    for (int waits = 0; !svg.ends_with("</svg>\n") && waits < 10000;) {
+      const ssize_t n = read(reader, buffer, sizeof buffer);
+      if (n > 0) {
+        svg.append(buffer, static_cast<std::size_t>(n));
+      } else {
+        ++waits;
+        usleep(1000);
+      }
+    }
+  });
+  const Outcome read_ = run({"--svg=" + fifo, "n=3.5", "m=3"});
+  reading.join();
+  close(reader);
+  EXPECT_EQ(read_.status, 0) << read_.errors;
+  EXPECT_TRUE(svg.starts_with("<?xml") && svg.ends_with("</svg>\n"));
+}
+
+TEST(CommandLine, RefusesABatchThatReadsTheFileItsTableGoesTo) {
+  Scratch scratch;
+  const std::string table = "n,m\n1,2\n";
+  const std::string path = scratch.file("self.csv", table);
+  const std::string refusal = ": it is the file that the table is written to\n";
+  // girder40 --batch=self.csv >> self.csv would read its own lines on and
+  // on; so would girder40 --batch < self.csv >> self.csv.
+  std::FILE* out = std::fopen(path.c_str(), "a");
+  std::FILE* in = std::fopen(path.c_str(), "r");
+  Outcome named = run({"--batch=" + path}, out);
+  Outcome piped = run({"--batch"}, out, in);
+  std::fclose(in);
+  std::fclose(out);
+  EXPECT_EQ(named.status, 2);
+  EXPECT_EQ(named.errors, "girder40: cannot read " + path + refusal);
+  EXPECT_EQ(piped.status, 2);
+  EXPECT_EQ(piped.errors, "girder40: cannot read standard input" + refusal);
+  EXPECT_EQ(Scratch::read(path), table);
+  // Another file takes the table.
+  const std::string other = scratch.file("table.csv");
+  std::FILE* elsewhere = std::fopen(other.c_str(), "w");
+  EXPECT_EQ(run({"--batch=" + path}, elsewhere).status, 0);
+  std::fclose(elsewhere);
+  EXPECT_TRUE(Scratch::read(other).starts_with("n,m,s,q,h,"));
+}
+
 TEST(CommandLine, RefusesWhatTheDialogueTurnsDownWithStatusOne) {
   Outcome result = run({"n=6", "m=5"});
   EXPECT_EQ(result.status, 1);
@@ -287,6 +447,17 @@ TEST(CommandLine, ReportsUsageErrorsWithStatusTwo) {
       {{"--\x1b[2J\t", "n=1", "m=2"},
        "unknown or ambiguous option '--\\x1B[2J\\t'\n"},
       {{"-\x01", "n=1", "m=2"}, "unknown option '-\\x01'\n"},
+      // Nor does a byte beyond ASCII reach the terminal: U+009B begins an
+      // escape sequence, U+202E turns the text after it around.
+      {{"n=\xc2\x9b"
+        "31m",
+        "m=2"},
+       "input n: '\\xC2\\x9B31m' is not a number (a plain decimal within "
+       "single precision, such as 20, -2.5 or 29e6)\n"},
+      {{"--\xe2\x80\xae"
+        "tamrof",
+        "n=1", "m=2"},
+       "unknown or ambiguous option '--\\xE2\\x80\\xAEtamrof'\n"},
       {{"--format=xml", "n=1", "m=2"},
        "unknown format 'xml' (text, json or csv)\n"},
       {{"--along=0", "n=1", "m=2"},
@@ -322,6 +493,19 @@ TEST(CommandLine, ReportsUsageErrorsWithStatusTwo) {
        "draws nor checks limits\n"},
       {{"--svg=-", "--limit=1in", "n=1", "m=2"},
        "--svg=- takes standard output for the picture alone\n"},
+      // An option of one value, given twice: neither is kept silently.
+      {{"--format=json", "n=1", "--form", "csv", "m=2"},
+       "--format is given twice, 'json' and 'csv'; it takes one value\n"},
+      {{"--format=text", "--format=text", "n=1", "m=2"},
+       "--format is given twice, 'text' and 'text'; it takes one value\n"},
+      {{"--svg=a.svg", "--svg=-", "n=1", "m=2"},
+       "--svg is given twice, 'a.svg' and '-'; it takes one value\n"},
+      {{"--along=4", "--along=5", "n=1", "m=2"},
+       "--along is given twice, '4' and '5'; it takes one value\n"},
+      {{"--batch", "--batch=in.csv"},
+       "--batch is given twice, '-' and 'in.csv'; it takes one value\n"},
+      {{"--batch", "--jobs=2", "--jobs=3"},
+       "--jobs is given twice, '2' and '3'; it takes one value\n"},
   };
   for (const auto& row : rows) {
     Outcome result = run(row.words);
@@ -331,10 +515,34 @@ TEST(CommandLine, ReportsUsageErrorsWithStatusTwo) {
   }
 }
 
+TEST(PrintableText, ShowsEveryByteThatIsNotPrintableAsciiAsAnEscape) {
+  const struct {
+    std::string bytes;
+    std::string shown;
+  } rows[] = {
+      {"L=20 ~!", "L=20 ~!"},
+      {"a\tb\nc\rd", "a\\tb\\nc\\rd"},
+      {std::string("\0\x1b[2J\x7f", 6), "\\x00\\x1B[2J\\x7F"},
+      // A C1 control, a change of writing direction, invalid UTF-8 (a lone
+      // continuation byte, a cut sequence) and a letter of Latin-1: the
+      // rule does not read UTF-8, so none of them can slip through.
+      {"\xc2\x9b"
+       "31m",
+       "\\xC2\\x9B31m"},
+      {"\xe2\x80\xae"
+       "cba",
+       "\\xE2\\x80\\xAEcba"},
+      {"\x80\xff\xe2\x80", "\\x80\\xFF\\xE2\\x80"},
+      {"\xc3\x89ND", "\\xC3\\x89ND"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(beamcalc::printable_text(row.bytes), row.shown) << row.shown;
+  }
+}
+
 TEST(CommandLine, RefusesValuesTheDialogueWouldRefuse) {
-  for (const std::string& value :
-       std::vector<std::string>{"", "abc", "5 ft", "1,5", "nan", "inf", "0x10",
-                                "1e50", "1e-50", std::string(257, '1')}) {
+  for (const std::string& value : std::vector<std::string>{
+           "", "abc", "5 ft", "1,5", "nan", "inf", "0x10", "1e50", "1e-50"}) {
     Outcome result = run({"n=" + value, "m=2"});
     EXPECT_EQ(result.status, 2) << value;
     EXPECT_EQ(result.errors, "girder40: input n: '" + value +
@@ -342,8 +550,14 @@ TEST(CommandLine, RefusesValuesTheDialogueWouldRefuse) {
                                  "single precision, such as 20, -2.5 or "
                                  "29e6)\n");
   }
-  // The longest answer the dialogue keeps is taken.
-  EXPECT_EQ(run({"n=" + std::string(255, '0') + "1", "m=2"}).status, 0);
+  // The longest answer the dialogue keeps is taken, blanks around it
+  // aside; a longer one is refused for its length, shown by its start.
+  EXPECT_EQ(run({"n= " + std::string(255, '0') + "1 ", "m=2"}).status, 0);
+  const Outcome long_value = run({"n=" + std::string(257, '1'), "m=2"});
+  EXPECT_EQ(long_value.status, 2);
+  EXPECT_EQ(long_value.errors, "girder40: input n: '" + std::string(40, '1') +
+                                   "...' is not a number: it has 257 "
+                                   "characters, a number at most 256\n");
 }
 
 TEST(CommandLine, HelpListsTheInputsWithTheirQuestionsAndAnExample) {

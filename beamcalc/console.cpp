@@ -5,6 +5,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "beamcalc/memory_reserve.h"
+
 namespace beamcalc {
 
 namespace {
@@ -96,6 +98,8 @@ std::optional<double> parse_decimal(std::string_view line) {
 }
 
 void write_bytes(std::FILE* out, std::string_view bytes) {
+  // A run that memory has failed writes no more.
+  stop_if_memory_ran_out();
   if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
     throw OutputFailed{errno};
   }

@@ -39,7 +39,8 @@ struct OutputFailed {
   int error;
 };
 
-// Writes the bytes to the stream, or throws OutputFailed.
+// Writes the bytes to the stream, or throws OutputFailed; throws
+// std::bad_alloc instead when memory has run out (see memory_reserve.h).
 void write_bytes(std::FILE* out, std::string_view bytes);
 
 // One element of a printed line: a literal written as it stands, or a
@@ -81,6 +82,9 @@ class Console {
 
   // Pushes out what is buffered; throws OutputFailed if it cannot.
   void flush();
+  // The same, without a word when it cannot: before a message, which must
+  // not land inside a line of the output.
+  void flush_quietly() noexcept { std::fflush(out_); }
 
   // A typed line holds at most this many characters that matter; the rest
   // of a longer line is read and dropped, and the line cannot be a number.

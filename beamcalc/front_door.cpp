@@ -8,10 +8,12 @@
 #include <charconv>
 #include <climits>
 #include <cstring>
+#include <new>
 #include <set>
 
 #include "beamcalc/command_line.h"
 #include "beamcalc/console.h"
+#include "beamcalc/memory_reserve.h"
 
 namespace beamcalc {
 
@@ -124,10 +126,20 @@ std::string joined(const std::vector<std::string>& words, std::string_view gap,
 // The list of the cases that the arguments after "find" describe. A
 // failure when no case has every word; a usage error when there is no word,
 // or one that begins no word of any case's description.
-std::string find(Cases cases, const std::vector<std::string>& arguments) {
+std::string find(Cases cases, std::vector<std::string> arguments) {
+  // The first "--" ends the options, as it does for any program.
+  const auto end_of_options = std::ranges::find(arguments, "--");
+  if (end_of_options != arguments.end()) arguments.erase(end_of_options);
   std::vector<std::string> query;
   for (const std::string& argument : arguments) {
-    for (std::string& word : words_of(argument)) query.push_back(word);
+    const std::vector<std::string> words = words_of(argument);
+    if (words.empty()) {
+      throw UsageError{
+          "find needs words of letters and digits to look for, "
+          "not '" +
+          argument + "'; such as: girder find cantilever point"};
+    }
+    query.insert(query.end(), words.begin(), words.end());
   }
   if (query.empty()) {
     throw UsageError{
@@ -153,18 +165,22 @@ std::string find(Cases cases, const std::vector<std::string>& arguments) {
   return case_list(cases, found);
 }
 
-// The case that `name` asks for: its number ("8") or its program's name
-// ("girder8").
+bool is_number(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+}
+
+// The case that `name` asks for: its number ("8", "08") or its program's
+// name, whose number is read as one ("girder8", "girder08").
 const CaseDefinition& case_named(Cases cases, std::string_view name) {
-  const bool number =
-      !name.empty() && name.find_first_not_of("0123456789") == name.npos;
+  const bool number = is_number(name);
+  std::string_view digits = name;
+  if (digits.starts_with("girder")) digits.remove_prefix(6);
   int wanted = 0;
-  if (number) std::from_chars(name.data(), name.data() + name.size(), wanted);
+  if (is_number(digits)) {
+    std::from_chars(digits.data(), digits.data() + digits.size(), wanted);
+  }
   for (const CaseDefinition* definition : cases) {
-    if (number ? definition->case_number == wanted
-               : name == program_name(*definition)) {
-      return *definition;
-    }
+    if (wanted != 0 && definition->case_number == wanted) return *definition;
   }
   const std::string first = std::to_string(cases.front()->case_number);
   const std::string last = std::to_string(cases.back()->case_number);
@@ -233,10 +249,10 @@ std::string help_text() {
          "  --version  output version information and exit\n"
          "\n"
          "Exit status: 0 when the cases are listed or found; 1 when no case "
-         "holds every\nWORD, the case's program cannot be run or the output "
-         "cannot be written; 2 for\na usage error (an unknown case, word, "
-         "command or option). A case that runs\nexits with the status of "
-         "its program.\n"
+         "holds every\nWORD, the case's program cannot be run, the output "
+         "cannot be written or memory\nruns out; 2 for a usage error (an "
+         "unknown case, word, command or option). A\ncase that runs exits "
+         "with the status of its program.\n"
          "\n"
          "Examples:\n"
          "  girder find cantilever point\n"
@@ -277,8 +293,7 @@ std::string respond(Cases cases, int argc, char** argv) {
   if (first == "find") {
     return find(cases, std::vector<std::string>(argv + 2, argv + argc));
   }
-  if (first.find_first_not_of("0123456789") == std::string_view::npos ||
-      first.starts_with("girder")) {
+  if (is_number(first) || first.starts_with("girder")) {
     run_case_program(case_named(cases, first), argc, argv, 2);
   }
   throw UsageError{"unknown command '" + std::string(first) +
@@ -379,7 +394,9 @@ std::vector<std::string> words_of(std::string_view text) {
   std::string word;
   for (const char c : text) {
     const auto letter = static_cast<unsigned char>(c);
-    if (std::isalnum(letter)) {
+    // A byte beyond ASCII is part of a letter, which no description holds:
+    // "ÉND" is a word that begins none, not "nd".
+    if (std::isalnum(letter) || letter >= 0x80) {
       word += static_cast<char>(std::tolower(letter));
     } else if (!word.empty()) {
       words.push_back(std::move(word));
@@ -437,27 +454,50 @@ std::string case_list(Cases cases, Cases shown) {
   return text;
 }
 
-int run_front_door(Cases cases, int argc, char** argv, std::FILE* out,
-                   std::FILE* errors) {
+namespace {
+
+// What the arguments ask for, written to `out`, or the reason on `errors`.
+int respond_and_report(Cases cases, int argc, char** argv, std::FILE* out,
+                       std::FILE* errors) {
   try {
     const std::string text = respond(cases, argc, argv);
+    stop_if_memory_ran_out();
     if (std::fwrite(text.data(), 1, text.size(), out) != text.size() ||
         std::fflush(out) != 0) {
       throw OutputFailed{errno};
     }
     return 0;
   } catch (const UsageError& error) {
+    stop_if_memory_ran_out();
     complain(errors, program, error.message);
     return 2;
   } catch (const Failure& failure) {
+    stop_if_memory_ran_out();
     complain(errors, program, failure.message);
   } catch (const OutputFailed& failure) {
+    stop_if_memory_ran_out();
     if (failure.error != EPIPE) {
-      std::fprintf(errors, "%s: cannot write the output: %s\n", program,
+      complain(errors, program,
+               std::string("cannot write the output: ") +
                    std::strerror(failure.error));
     }
   }
   return 1;
+}
+
+}  // namespace
+
+int run_front_door(Cases cases, int argc, char** argv, std::FILE* out,
+                   std::FILE* errors) {
+  try {
+    const MemoryReserve reserve;
+    const int status = respond_and_report(cases, argc, argv, out, errors);
+    stop_if_memory_ran_out();
+    return status;
+  } catch (const std::bad_alloc&) {
+    complain_out_of_memory(errors, program);
+    return 1;
+  }
 }
 
 }  // namespace beamcalc

@@ -28,7 +28,8 @@ std::string case_loading(const CaseDefinition& definition);
 // read as one.
 std::vector<std::string> description_words(const CaseDefinition& definition);
 
-// The words of `text`: its runs of letters and digits, in lower case.
+// The words of `text`: its runs of letters and digits, in lower case; a
+// byte beyond ASCII counts as a letter.
 std::vector<std::string> words_of(std::string_view text);
 
 // The cases, in their order, whose description has for every word of

@@ -221,7 +221,18 @@ TEST(FrontDoor, ReportsWhatIsValidForAnUnknownCaseWordOrOption) {
       {{"girder34"},
        2,
        "no program girder34; the programs are girder1 to girder33\n"},
+      {{"girder034"},
+       2,
+       "no program girder034; the programs are girder1 to girder33\n"},
+      {{"girder"},
+       2,
+       "no program girder; the programs are girder1 to girder33\n"},
       {{"beam"}, 2, "unknown command 'beam'" + commands},
+      // Its messages show bytes as every program's do.
+      {{"\xe2\x80\xae"
+        "maeb\t"},
+       2,
+       "unknown command '\\xE2\\x80\\xAEmaeb\\t'" + commands},
       {{"-8"}, 2, "unknown option '-8'" + options},
       {{"--"}, 2, "unknown option '--'" + options},
       {{"--lists"}, 2, "unknown option '--lists'" + options},
@@ -234,6 +245,15 @@ TEST(FrontDoor, ReportsWhatIsValidForAnUnknownCaseWordOrOption) {
        2,
        "find needs words to look for, such as: girder find cantilever "
        "point\n"},
+      // A word given that holds no letter or digit is named.
+      {{"find", "!!"},
+       2,
+       "find needs words of letters and digits to look for, not '!!'; such "
+       "as: girder find cantilever point\n"},
+      {{"find", "cantilever", "-"},
+       2,
+       "find needs words of letters and digits to look for, not '-'; such "
+       "as: girder find cantilever point\n"},
       {{"find", "cantilever", "overhang"},
        1,
        "no case is described by all of cantilever overhang (girder --list "
@@ -255,6 +275,22 @@ TEST(FrontDoor, ReportsWhatIsValidForAnUnknownCaseWordOrOption) {
       << unknown.errors;
   EXPECT_NE(unknown.errors.find(" cantilever cantilevers "), std::string::npos);
   EXPECT_EQ(std::count(unknown.errors.begin(), unknown.errors.end(), '\n'), 1);
+  // A letter beyond ASCII is part of its word, which no description holds
+  // (not a gap that leaves "nd" of "ÉND" to look for).
+  for (const auto& [word, shown] : {std::pair{"\xc2\xa3", "\\xC2\\xA3"},
+                                    std::pair{"\xc3\x89ND", "\\xC3\\x89nd"},
+                                    std::pair{"two-\xc3\xa9", "\\xC3\\xA9"}}) {
+    const Outcome beyond = run({"find", word});
+    EXPECT_EQ(beyond.status, 2) << shown;
+    EXPECT_TRUE(beyond.errors.starts_with(
+        "girder: no case is described by a word that begins '" +
+        std::string(shown) + "'; the words are: "))
+        << beyond.errors;
+  }
+  // "--" ends the options: the words after it are looked for.
+  const Outcome after = run({"find", "--", "overhang"});
+  EXPECT_EQ(after.status, 0) << after.errors;
+  EXPECT_EQ(after.out, run({"find", "overhang"}).out);
 }
 
 TEST(FrontDoor, OutputThatCannotBeWrittenFailsWithTheReason) {

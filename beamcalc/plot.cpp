@@ -81,17 +81,20 @@ double magnitude(const Range& range) {
   return std::max(std::fabs(range.max.value), std::fabs(range.min.value));
 }
 
-// The loads' total in kips, next to which a shear of rounding size is zero.
+// The loads' total in kips, next to which a shear of rounding size is zero;
+// the largest double at most, where loads near it would pass it.
 double load_total(const Beam& beam) {
+  constexpr double largest = std::numeric_limits<double>::max();
   double total = 0.0;
-  for (const PointLoad& p : beam.point_loads) total += std::fabs(p.force);
-  for (const AppliedMoment& m : beam.moments) {
-    total += std::fabs(m.moment) / beam.length;
-  }
+  const auto add = [&](double load) {
+    total = std::min(total + std::min(std::fabs(load), largest), largest);
+  };
+  for (const PointLoad& p : beam.point_loads) add(p.force);
+  for (const AppliedMoment& m : beam.moments) add(m.moment / beam.length);
   for (const DistributedLoad& d : beam.distributed_loads) {
-    total += std::max(std::fabs(d.w1), std::fabs(d.w2)) * (d.x2 - d.x1);
+    add(std::max(std::fabs(d.w1), std::fabs(d.w2)) * (d.x2 - d.x1));
   }
-  return total;
+  return std::isnan(total) ? largest : total;
 }
 
 // A diagram of rounding-size values only; a beam whose moment is zero
@@ -103,12 +106,15 @@ bool is_zero(const Solution& s, Quantity quantity) {
   if (quantity == Quantity::shear) {
     return magnitude(s.shear_range()) <= loads;
   }
-  return magnitude(s.moment_range()) <= loads * s.beam().length;
+  // Divided, not multiplied: the product may pass the largest double.
+  return magnitude(s.moment_range()) / s.beam().length <= loads;
 }
 
 // At most `digits` significant digits, as the beam block writes its
-// results; a value within rounding of zero next to `scale` is written 0.
+// results; a value within rounding of zero next to `scale` is written 0,
+// and one that is not finite as the results write it, "undefined".
 std::string number(double value, int digits = 7, double scale = 0.0) {
+  if (!std::isfinite(value)) return "undefined";
   if (std::fabs(value) <= scale * 1e-12) value = 0.0;
   if (value == 0.0) return "0";
   char text[32];
@@ -169,8 +175,11 @@ std::vector<double> tick_points(double length) {
   for (double factor : {5.0, 2.0, 1.0}) {
     if (factor * decade >= rough) step = factor * decade;
   }
+  // A length at the edges of the doubles has no such step (a decade of
+  // zero, or a step past the largest double): its ends are the ticks.
+  if (!(step > 0.0) || !std::isfinite(step)) return {0.0, length};
   std::vector<double> xs;
-  for (int i = 0; i * step <= length * (1.0 + 1e-9); ++i) {
+  for (int i = 0; i <= 12 && i * step - length <= length * 1e-9; ++i) {
     xs.push_back(i * step);
   }
   if (length - xs.back() > 0.4 * step) xs.push_back(length);
@@ -379,6 +388,7 @@ int half_rows(double value, double scale, const Glyphs& g) {
   const double halves = std::max(0.0, value) * scale;
   const double rounded =
       g.half_cells ? std::round(halves) : 2.0 * std::round(halves / 2.0);
+  if (!(rounded >= 0.0)) return 0;  // not a number
   return static_cast<int>(std::min(rounded, 2.0 * kBarRows));
 }
 
@@ -457,7 +467,12 @@ double caption_height(std::size_t lines) {
   return 50.0 + kCaptionLine * static_cast<double>(lines);
 }
 
+// A coordinate, with two decimals. Whatever the drawing computed, it is a
+// number near the page: one that is not a number is put at 0, and one far
+// off it is held at a distance that no renderer chokes on.
 std::string fixed(double v) {
+  constexpr double far = 1e6;
+  v = std::isnan(v) ? 0.0 : std::clamp(v, -far, far);
   char text[32];
   const auto result =
       std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 2);
@@ -524,7 +539,7 @@ std::string polygon_element(const Points& points, const std::string& style) {
 class Labels {
  public:
   void reserve(double left, double right, double top, double bottom) {
-    boxes_.push_back({left, right, top, bottom});
+    boxes_.push_back(finite({left, right, top, bottom}));
   }
 
   // The text with its anchor ("start", "middle" or "end") at x and its
@@ -535,14 +550,16 @@ class Labels {
     double left = anchor == "start" ? x
                   : anchor == "end" ? x - width
                                     : x - width / 2.0;
-    left = std::clamp(left, 8.0, kWidth - 8.0 - width);
-    pending_.push_back({std::move(text), {left, left + width, y - kSize, y}});
+    left = std::clamp(left, 8.0, std::max(8.0, kWidth - 8.0 - width));
+    pending_.push_back(
+        {std::move(text), finite({left, left + width, y - kSize, y})});
   }
 
   std::string svg() {
     std::string texts;
     for (auto& [text, box] : pending_) {
-      while (overlaps(box)) {
+      // Moved up no further than above the page.
+      while (overlaps(box) && box.bottom > -kSize) {
         box.top -= kSize + 3.0;
         box.bottom -= kSize + 3.0;
       }
@@ -560,6 +577,15 @@ class Labels {
   struct Box {
     double left, right, top, bottom;
   };
+
+  // A box held near the page, as every coordinate is, so that moving a
+  // label past it takes a bounded number of steps.
+  static Box finite(Box box) {
+    for (double* v : {&box.left, &box.right, &box.top, &box.bottom}) {
+      *v = std::isnan(*v) ? 0.0 : std::clamp(*v, -1e4, 1e4);
+    }
+    return box;
+  }
   struct Pending {
     std::string text;
     Box box;
@@ -634,9 +660,12 @@ std::string moment_svg(const AppliedMoment& m, double x, double beam_y,
 std::string distributed_svg(const DistributedLoad& d, const DiagramPanel& map,
                             double beam_y, double largest, Labels& labels) {
   const double base = beam_y - 5.0;
+  // Each end divided by the largest first: 32 times a load near the
+  // largest double is infinite, and so is the difference of two of
+  // opposite signs.
+  const double r1 = d.w1 / largest, r2 = d.w2 / largest;
   const auto top_at = [&](double t) {
-    // Divided first: 32 times a load near the largest double is infinite.
-    return base - 8.0 - 32.0 * (std::fabs(d.w1 + (d.w2 - d.w1) * t) / largest);
+    return base - 8.0 - 32.0 * std::fabs(r1 + (r2 - r1) * t);
   };
   const double x1 = map.x_of(d.x1), x2 = map.x_of(d.x2);
   std::string svg = polygon_element(
@@ -743,8 +772,7 @@ std::string beam_svg(const Beam& beam, const DiagramPanel& map, double top,
 // The diagram's outline from the zero line at one end to the other: at 400
 // even steps, at the extremes, and on both sides of each break, so that a
 // jump is drawn upright.
-Points outline_of(const Solution& s, const Diagram& d,
-                  const DiagramPanel& panel) {
+std::vector<double> outline_points(const Solution& s, const Diagram& d) {
   const double length = s.beam().length;
   const Range& range = range_of(s, d.quantity);
   std::vector<double> xs = s.breaks();
@@ -753,8 +781,14 @@ Points outline_of(const Solution& s, const Diagram& d,
   xs.push_back(range.min.x);
   std::sort(xs.begin(), xs.end());
   xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  return xs;
+}
+
+Points outline_of(const Solution& s, const Diagram& d,
+                  const DiagramPanel& panel) {
+  const double length = s.beam().length;
   Points points{{panel.x_of(0.0), panel.y0}};
-  for (double x : xs) {
+  for (double x : outline_points(s, d)) {
     const bool is_break =
         std::binary_search(s.breaks().begin(), s.breaks().end(), x);
     if (is_break && x > 0.0) {
@@ -835,6 +869,55 @@ std::string diagram_svg(const Solution& s, const Diagram& d,
 
 }  // namespace
 
+std::string undrawable_value(const Solution& s) {
+  const Beam& beam = s.beam();
+  const auto finite = [](std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(),
+                       [](double v) { return std::isfinite(v); });
+  };
+  if (!finite({beam.length})) return "the length is not finite";
+  for (const Support& support : beam.supports) {
+    if (!finite({support.x})) return "a support's place is not finite";
+  }
+  for (const PointLoad& p : beam.point_loads) {
+    if (!finite({p.x, p.force})) return "the load " + p.name + " is not finite";
+  }
+  for (const AppliedMoment& m : beam.moments) {
+    if (!finite({m.x, m.moment})) {
+      return "the moment " + m.name + " is not finite";
+    }
+  }
+  for (const DistributedLoad& d : beam.distributed_loads) {
+    if (!finite({d.x1, d.x2, d.w1, d.w2})) {
+      return "the load " + d.name + " is not finite";
+    }
+  }
+  for (const Diagram& d : diagrams_of(s)) {
+    const Range& range = range_of(s, d.quantity);
+    if (!finite({range.max.value, range.max.x, range.min.value, range.min.x})) {
+      return std::string("the ") +
+             (finite({range.max.value, range.max.x}) ? "smallest "
+                                                     : "largest ") +
+             d.name + " is not finite";
+    }
+    // Where the picture and the text draw it, both sides of each break.
+    std::vector<double> xs = outline_points(s, d);
+    for (int c = 0; c < kColumns; ++c) {
+      xs.push_back(x_of_column(c, beam.length));
+    }
+    for (const double x : xs) {
+      const bool is_break =
+          std::binary_search(s.breaks().begin(), s.breaks().end(), x);
+      if (!finite({value_at(s, d.quantity, x)}) ||
+          (is_break && x > 0.0 && !finite({value_left_of(s, d.quantity, x)}))) {
+        return std::string("the ") + d.name + " at " + number(x) +
+               " ft is not finite";
+      }
+    }
+  }
+  return "";
+}
+
 std::string text_diagrams(const Solution& s, bool ascii) {
   const Glyphs& g = ascii ? kAscii : kBlocks;
   std::string text = beam_text(s.beam(), g);
@@ -846,21 +929,23 @@ std::string text_diagrams(const Solution& s, bool ascii) {
 
 PictureLayout picture_layout(const Solution& s, std::size_t caption_lines) {
   PictureLayout layout{kWidth, 0.0, {}};
-  const double x_scale = (kRight - kLeft) / s.beam().length;
   double top = caption_height(caption_lines) + kBeamHeight;
   for (const Diagram& d : diagrams_of(s)) {
     DiagramPanel panel{d.name,
                        top + kTitleBand + kLabelBand,
                        top + kPanelHeight - kLabelBand,
                        kLeft,
-                       x_scale,
+                       kRight - kLeft,
+                       s.beam().length,
                        0.0,
                        0.0};
     const Extent extent = drawn_extent(s, d);
     panel.y0 = (panel.top + panel.bottom) / 2.0;
     if (extent.high > extent.low) {
-      const double scale =
-          (panel.bottom - panel.top) / (extent.high - extent.low);
+      // Halves: the difference of values near the largest double of
+      // either sign is past it.
+      const double scale = (panel.bottom - panel.top) / 2.0 /
+                           (extent.high / 2.0 - extent.low / 2.0);
       panel.y0 = panel.top + extent.high * scale;
       panel.y_scale = d.up * scale;
     }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -363,6 +364,17 @@ TEST(SvgPicture, DrawsBeamsAtTheEdgesOfTheDoubles) {
         .E = E,
         .I = I},
        "Shear (kips): zero everywhere"},
+      // A load of no length from the largest double to one of the other
+      // sign, which the fuzz target found: the difference of its ends is
+      // past the largest double, and its band's top was nan and -inf.
+      {"load of no length from the largest double to the other sign",
+       {.length = 10,
+        .supports = {{0, SupportKind::pin}, {10, SupportKind::pin}},
+        .distributed_loads = {{0, 0, std::numeric_limits<double>::max(),
+                               -1.27e304}},
+        .E = E,
+        .I = I},
+       "Shear (kips): zero everywhere"},
       // A load of no length near the largest double: its band is drawn,
       // and the labels above it find their place.
       {"largest distributed load",
@@ -381,6 +393,7 @@ TEST(SvgPicture, DrawsBeamsAtTheEdgesOfTheDoubles) {
     EXPECT_TRUE(tags_balance(svg));
     const std::string text = text_diagrams(s, true);
     EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+    EXPECT_EQ(beamcalc::undrawable_value(s), "");
     if (row.zero_title != nullptr) {
       EXPECT_NE(svg.find(row.zero_title), std::string::npos);
       EXPECT_NE(text.find(row.zero_title), std::string::npos) << text;

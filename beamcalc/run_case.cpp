@@ -3,9 +3,11 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "beamcalc/command_line.h"
+#include "beamcalc/memory_reserve.h"
 
 namespace beamcalc {
 
@@ -186,28 +188,54 @@ void pause_for_return(Console& console, std::string_view prompt) {
   console.ask_text(prompt);
 }
 
-int run_case(const CaseDefinition& definition, Console& console,
-             std::FILE* errors) {
-  const std::string program = program_name(definition);
+namespace {
+
+// Runs the case until the user declines to start over, with the reason
+// when it cannot on `errors`.
+int run_sessions(const CaseDefinition& definition, Console& console,
+                 std::FILE* errors, const std::string& program) {
   try {
     while (run_once(definition, console)) {
     }
     console.flush();
     return 0;
   } catch (const InputEnded&) {
-    std::fprintf(errors, "%s: input ended before the run was complete\n",
-                 program.c_str());
+    stop_if_memory_ran_out();
+    complain(errors, program, "input ended before the run was complete");
   } catch (const InputFailed& failure) {
-    std::fprintf(errors, "%s: cannot read the input: %s\n", program.c_str(),
-                 std::strerror(failure.error));
+    stop_if_memory_ran_out();
+    complain(
+        errors, program,
+        std::string("cannot read the input: ") + std::strerror(failure.error));
   } catch (const OutputFailed& failure) {
+    stop_if_memory_ran_out();
     // A reader that has gone away is no fault to report.
     if (failure.error != EPIPE) {
-      std::fprintf(errors, "%s: cannot write the output: %s\n", program.c_str(),
+      complain(errors, program,
+               std::string("cannot write the output: ") +
                    std::strerror(failure.error));
     }
   }
   return 1;
+}
+
+}  // namespace
+
+int run_case(const CaseDefinition& definition, Console& console,
+             std::FILE* errors) {
+  // Short enough to need no memory beyond the string itself.
+  const std::string program = program_name(definition);
+  try {
+    const MemoryReserve reserve;
+    const int status = run_sessions(definition, console, errors, program);
+    stop_if_memory_ran_out();
+    return status;
+  } catch (const std::bad_alloc&) {
+    // What was written goes out before the message.
+    console.flush_quietly();
+    complain_out_of_memory(errors, program);
+    return 1;
+  }
 }
 
 int run_case(const CaseDefinition& definition, int argc, char** argv) {

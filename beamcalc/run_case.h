@@ -50,8 +50,9 @@ void print_undefined_note(Console& console);
 
 // Runs the case until the user declines to start over. Returns the exit
 // status: 0 when the program ended at the restart question, 1 when input
-// ended before a run was complete, or the input could not be read, or the
-// output could not be written (the reason goes to `errors`).
+// ended before a run was complete, the input could not be read, the
+// output could not be written, or memory ran out (the reason goes to
+// `errors`).
 int run_case(const CaseDefinition& definition, Console& console,
              std::FILE* errors);
 

@@ -306,7 +306,10 @@ std::string beam_block(const Solved& solved) {
 
 Json beam_json(const Solution& s) {
   const Beam& beam = s.beam();
-  Json json;
+  // An object from the start, as the command line's document is: a null
+  // turned into one by its first member cannot be destroyed when the
+  // allocation of it fails.
+  Json json = Json::object();
   json["length"] = json_number(beam.length);
   Json& supports = json["supports"] = Json::array();
   for (const Support& support : beam.supports) {

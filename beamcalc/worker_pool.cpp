@@ -2,8 +2,6 @@
 
 #include <sched.h>
 
-#include <system_error>
-
 namespace beamcalc {
 
 WorkerPool::WorkerPool(std::size_t size)
@@ -11,11 +9,14 @@ WorkerPool::WorkerPool(std::size_t size)
       done_(static_cast<std::ptrdiff_t>(size)),
       errors_(size) {
   try {
+    threads_.reserve(size - 1);
     for (std::size_t k = 1; k < size; ++k) {
       threads_.emplace_back([this, k] { serve(k); });
     }
-  } catch (const std::system_error&) {
-    // Fewer threads than asked: the barriers stop waiting for the others.
+  } catch (...) {
+    // Fewer threads than asked (the system has no more, or no memory for
+    // one): the barriers stop waiting for the others. Leaving by the
+    // exception would destroy threads that still run.
     for (std::size_t k = threads_.size() + 1; k < size; ++k) {
       start_.arrive_and_drop();
       done_.arrive_and_drop();

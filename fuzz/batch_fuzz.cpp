@@ -4,7 +4,8 @@
 // exactly one line for each record of the input, in order, each with the
 // header's number of fields; a line's error field is empty exactly when its
 // results are there, and every failed line has one message on standard
-// error, "girderN: line K: reason", with K the line its record starts on.
+// error, "girderN: line K: reason", with K the line its record starts on,
+// in printable ASCII whatever bytes the input holds.
 // Otherwise the batch is refused as a usage error, with nothing written.
 #include <cstdint>
 #include <cstdio>
@@ -90,6 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     }
   }
   require(messages == expected_messages, "the messages");
+  for (const char c : messages) {
+    require(c == '\n' || (c >= 0x20 && c < 0x7f),
+            "a message holds a byte that is not printable ASCII");
+  }
   require((status == 1) == !expected_messages.empty(), "the status");
   return 0;
 }

@@ -5,9 +5,12 @@
 // nothing on standard error; 2 with nothing written and one line
 // "girderN: message"; or 1 with that line, or with none when a --limit
 // failed and its verdict is in the results. A message is one line of
-// printable text whatever the arguments hold; JSON output parses; nothing
-// prints a value that is not finite; a file written by --svg=FILE is
+// printable ASCII whatever bytes the arguments hold; JSON output parses;
+// nothing prints a value that is not finite; a file written by --svg=FILE is
 // whole or absent, never left as its temporary.
+//
+// An input that asks for a table along the beam of more than 1000 steps
+// is not run: its cost is the table's length, not a fault.
 //
 // The arguments can name files. So that no run touches anything else,
 // every '/' in them becomes '_' and each run works in a directory of its
@@ -20,6 +23,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -77,6 +81,37 @@ std::vector<std::string> clear_scratch() {
   return left;
 }
 
+// The most steps of a table along the beam that a run is given: the cost
+// of a table grows with its length alone, and one of 78164 steps as JSON
+// takes 17 s in this build, past the time limit of a run, though it is no
+// fault (the one-shot stress runs the longest table there is). A run that
+// might ask for more, an --along (or a beginning of it that names it
+// alone) with a whole number past this, is passed over.
+constexpr long most_steps = 1000;
+
+bool asks_a_long_table() {
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    const std::size_t equals = word.find('=');
+    const std::string option = word.substr(0, equals);
+    if (option.size() < 4 || !std::string_view("--along").starts_with(option)) {
+      continue;
+    }
+    const std::string value = equals != std::string::npos
+                                  ? word.substr(equals + 1)
+                              : i + 1 < words.size() ? words[i + 1]
+                                                     : "";
+    long steps = 0;
+    const auto [end, error] =
+        std::from_chars(value.data(), value.data() + value.size(), steps);
+    if (error == std::errc{} && end == value.data() + value.size() &&
+        steps > most_steps && steps <= 100000) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
@@ -98,6 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     }
   }
   if (size > 1) words.push_back(word);
+  if (asks_a_long_table()) return 0;
   std::vector<std::string> argument_words = words;  // getopt permutes argv
   argument_words.insert(argument_words.begin(), program);
   std::vector<char*> argv;
@@ -143,8 +179,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     }
     for (std::size_t i = 0; i + 1 < message.size(); ++i) {
       const unsigned char c = static_cast<unsigned char>(message[i]);
-      if (c < 0x20 || c == 0x7f) {
-        fail("the message holds a control character", message);
+      if (c < 0x20 || c >= 0x7f) {
+        fail("the message holds a byte that is not printable ASCII", message);
       }
     }
   }

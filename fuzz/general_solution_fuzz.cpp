@@ -199,6 +199,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   });
   if (prints_non_finite(block))
     fail("the block prints nan or inf", beam, block);
+  // What the solution refuses, the faces that draw would refuse too.
+  if (const std::string why = beamcalc::undrawable_value(s); !why.empty()) {
+    fail("a value to draw is not finite", beam, why);
+  }
   const std::string json = beamcalc::json_text(beamcalc::beam_json(s));
   if (prints_non_finite(json)) fail("the JSON prints nan or inf", beam, json);
   if (deflects) {

@@ -43,7 +43,8 @@ void expect_same_run(const std::string& name,
 }
 
 TEST(FrontDoorRun, RunsTheDialogueOfTheCaseAsItsProgramDoes) {
-  for (const std::string name : {"8", "girder8"}) {
+  // The number of the case, or its program's name, read alike.
+  for (const std::string name : {"8", "girder8", "08", "girder08"}) {
     expect_same_run(name, {}, sessions + "/girder8/example.in");
   }
   // No input: the dialogue ends at once, with its message and status 1.

@@ -255,6 +255,19 @@ def check_edges(build):
           and rows[2][-1] == "the input ends inside a quoted field"
           and err == "girder1: line 3: the input ends inside a quoted field\n",
           "unended quote: %r" % ((status, out, err),))
+    # A field's bytes beyond ASCII (a C1 control that starts a terminal's
+    # escape, a change of writing direction, invalid UTF-8) are escaped in
+    # the message and in the table, as every message escapes them.
+    status, out, err = run(girder1, ["--batch"],
+                           b"L,w,X,E,I\n\xc2\x9b31m,2,5,29e6,1000\n"
+                           b"20,\xe2\x80\xae2,5,29e6,1000\n20,2,5\xff,29e6,1000\n")
+    rows = table(out)
+    check(status == 1 and [row[0] for row in rows[1:]] ==
+          ["\\xC2\\x9B31m", "20", "20"] and rows[2][1] == "\\xE2\\x80\\xAE2"
+          and err == "girder1: line 2: input L: '\\xC2\\x9B31m' is not a number\n"
+          "girder1: line 3: input w: '\\xE2\\x80\\xAE2' is not a number\n"
+          "girder1: line 4: input X: '5\\xFF' is not a number\n",
+          "bytes beyond ASCII: %r" % ((status, out, err),))
     # A uniform load of 2 on 20 ft with EI of 29000000 * 1000 deflects
     # 5wL^4/384EI = 0.2483 in: L/967, which meets L/360 but not L/1000.
     data = b"L,w,X,E,I\n20,2,5,29000000,1000\n20,2,5,29000000,100\n"

@@ -13,17 +13,24 @@
 //              that last line fails as such;
 //   wide       a line of MB megabytes of commas: it fails for its number
 //              of fields, which it counts;
+//   both       the rows, with the errors on the same pipe as the table
+//              (2>&1): every line is a whole row or a whole message;
 //   pipe       a reader that goes away after the first block of the table,
 //              with SIGPIPE at its default (the program ends by it) and
 //              ignored (status 1); nothing on standard error either way;
 //   full       the table to /dev/full: status 1 and "cannot write the
-//              output: No space left on device".
+//              output: No space left on device";
+//   self       --batch=FILE with the table appended to FILE, which it would
+//              read on and on: refused at once (status 2), FILE as it was
+//              (a file size limit of 64 MB ends a run that loops).
 // Where a large input is read, the program's peak memory (VmHWM, counted
 // from its exec on) may not grow by more than a few megabytes between an
 // early point of it and its end: the batch streams.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -56,6 +64,7 @@ struct Run {
   bool to_dev_full = false;
   bool close_output_early = false;
   bool ignore_sigpipe = false;
+  bool errors_to_output = false;  // standard error on the output's pipe
 };
 
 struct Outcome {
@@ -63,7 +72,12 @@ struct Outcome {
   int signal = 0;
   std::size_t lines = 0;  // of standard output
   std::string last_line;  // the start of the last whole one
-  std::string errors;     // the start of standard error
+  // Lines of standard output that are neither a message nor a row with the
+  // header's fields (counted as commas outside quotes: the runs that count
+  // them quote no field).
+  std::size_t cut_lines = 0;
+  std::size_t message_lines = 0;
+  std::string errors;  // the start of standard error
   std::size_t error_lines = 0;
   long peak_from_kb = 0;
   long peak_to_kb = 0;
@@ -86,7 +100,7 @@ Outcome run(const std::string& program, const Run& given) {
     } else {
       dup2(out[1], 1);
     }
-    dup2(err[1], 2);
+    dup2(given.errors_to_output ? out[1] : err[1], 2);
     execl(program.c_str(), program.c_str(), "--batch", nullptr);
     _exit(127);
   }
@@ -99,6 +113,7 @@ Outcome run(const std::string& program, const Run& given) {
 
   Outcome outcome;
   std::string line;  // the start of the line being read
+  std::size_t commas = 0, header_commas = 0;
   std::size_t piece = 0, repeat = 0, offset = 0, written = 0;
   int to_child = in[1], from_child = out[0], errors = err[0];
   char buffer[1 << 16];
@@ -145,10 +160,17 @@ Outcome run(const std::string& program, const Run& given) {
       } else {
         for (ssize_t i = 0; i < n; ++i) {
           if (buffer[i] == '\n') {
-            ++outcome.lines;
+            if (outcome.lines++ == 0) header_commas = commas;
+            if (line.starts_with("girder")) {
+              ++outcome.message_lines;
+            } else if (commas != header_commas) {
+              ++outcome.cut_lines;
+            }
+            commas = 0;
             outcome.last_line = std::exchange(line, "");
-          } else if (line.size() < 200) {
-            line += buffer[i];
+          } else {
+            commas += buffer[i] == ',';
+            if (line.size() < 200) line += buffer[i];
           }
         }
       }
@@ -197,6 +219,68 @@ void check_memory(const Outcome& o, const std::string& scenario) {
   check(o.peak_to_kb - o.peak_from_kb <= allowed_growth_kb, scenario,
         "peak memory grew from " + std::to_string(o.peak_from_kb) + " KB to " +
             std::to_string(o.peak_to_kb) + " KB");
+}
+
+// Runs `program --batch=FILE >> FILE` on a table of `lines` good lines;
+// the status (-1 for a signal), standard error, and FILE's size after.
+struct SelfOutcome {
+  int status = -1;
+  std::string path;  // FILE, removed by then
+  std::string errors;
+  std::size_t size_before = 0;
+  std::size_t size_after = 0;
+};
+
+SelfOutcome run_on_itself(const std::string& program,
+                          const std::string& table) {
+  std::string place =
+      (std::filesystem::temp_directory_path() / "batch-XXXXXX").string();
+  if (mkdtemp(place.data()) == nullptr) {
+    std::perror("mkdtemp");
+    std::exit(2);
+  }
+  const std::string path = place + "/self.csv";
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  std::fwrite(table.data(), 1, table.size(), file);
+  std::fclose(file);
+  int err[2];
+  if (pipe2(err, O_CLOEXEC) != 0) {
+    std::perror("pipe");
+    std::exit(2);
+  }
+  const pid_t child = fork();
+  if (child == 0) {
+    const int appended = open(path.c_str(), O_WRONLY | O_APPEND);
+    const rlimit size{64 * megabyte, 64 * megabyte};
+    if (appended < 0 || setrlimit(RLIMIT_FSIZE, &size) != 0) _exit(126);
+    dup2(appended, 1);
+    dup2(err[1], 2);
+    const std::string batch = "--batch=" + path;
+    execl(program.c_str(), program.c_str(), batch.c_str(), nullptr);
+    _exit(127);
+  }
+  close(err[1]);
+  SelfOutcome outcome;
+  outcome.path = path;
+  outcome.size_before = table.size();
+  char buffer[4096];
+  ssize_t n;
+  while ((n = read(err[0], buffer, sizeof buffer)) > 0) {
+    if (outcome.errors.size() < 4096) {
+      outcome.errors.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  close(err[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
+  struct stat after;
+  if (stat(path.c_str(), &after) == 0) {
+    outcome.size_after = static_cast<std::size_t>(after.st_size);
+  }
+  unlink(path.c_str());
+  rmdir(place.c_str());
+  return outcome;
 }
 
 const std::string header = "L,w,X,E,I\n";
@@ -290,6 +374,18 @@ int main(int argc, char** argv) {
           name, o.errors.substr(0, 200));
     check_memory(o, name);
   }
+  {
+    Run r{{{header}, {hundred_lines(), 1000}}};
+    r.errors_to_output = true;
+    const Outcome o = run(program, r);
+    check(o.status == 1 && o.lines == 100000 + 1 + 1000 &&
+              o.message_lines == 1000 && o.cut_lines == 0,
+          "both",
+          "status " + std::to_string(o.status) + ", " +
+              std::to_string(o.lines) + " lines, " +
+              std::to_string(o.message_lines) + " messages, " +
+              std::to_string(o.cut_lines) + " cut lines");
+  }
   for (bool ignored : {false, true}) {
     Run r{{{header}, {good, 1000000}}};
     r.close_output_early = true;
@@ -315,6 +411,20 @@ int main(int argc, char** argv) {
                              "girder1: cannot write the output: No space left "
                              "on device\n",
         "full", "status " + std::to_string(o.status) + ", " + o.errors);
+  }
+  {
+    std::string table = header;
+    for (int i = 0; i < 3000; ++i) table += good;
+    const SelfOutcome o = run_on_itself(program, table);
+    check(o.status == 2 &&
+              o.errors == "girder1: cannot read " + o.path +
+                              ": it is the file that the table is written "
+                              "to\n" &&
+              o.size_after == o.size_before,
+          "self",
+          "status " + std::to_string(o.status) + ", " +
+              std::to_string(o.size_after) + " bytes after " +
+              std::to_string(o.size_before) + ", " + o.errors);
   }
   if (failures == 0) std::printf("batch_stress: every run ended as it must\n");
   return failures == 0 ? 0 : 1;

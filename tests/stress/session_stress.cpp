@@ -34,6 +34,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -446,13 +447,19 @@ struct RunOptions {
   bool unreadable_input = false;
   bool ignore_sigpipe = false;
   double time_limit = 10.0;
+  std::size_t address_space = 0;  // the limit of its memory (0: none)
+  std::size_t file_size = 0;      // the limit of a file it writes (0: none)
+  bool keep_output = false;       // all of it, not only its tail
+  double signal_after = -1;       // seconds after the start, to send
+  int signal = SIGTERM;           // this signal (-1: none)
 };
 
 struct Outcome {
   bool timed_out = false;
   bool signalled = false;
-  int code = 0;      // exit status, or the signal
-  std::string tail;  // the last bytes written to standard output
+  int code = 0;        // exit status, or the signal
+  std::string tail;    // the last bytes written to standard output
+  std::string output;  // all of them, when they are kept
   std::size_t output_size = 0;
   std::size_t output_lines = 0;
   std::string bad_byte;   // where the output stopped being text
@@ -544,6 +551,15 @@ Outcome run(const std::string& program, const Session& session,
         break;
     }
     signal(SIGPIPE, options.ignore_sigpipe ? SIG_IGN : SIG_DFL);
+    if (options.address_space != 0) {
+      const rlimit limit{options.address_space, options.address_space};
+      if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(125);
+    }
+    if (options.file_size != 0) {
+      const rlimit limit{options.file_size, options.file_size};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
+    }
+    signal(SIGXFSZ, SIG_DFL);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : options.arguments) {
       argv.push_back(const_cast<char*>(argument.c_str()));
@@ -571,6 +587,7 @@ Outcome run(const std::string& program, const Session& session,
   }
   // With the pipe closed after the first line, nothing is typed before.
   bool typing = options.output != Output::closed_after_first_line;
+  bool signalled = false;  // the signal of options.signal_after, sent
   std::size_t piece = 0, repeat = 0, offset = 0;
   std::vector<char> buffer(64 * 1024);
   std::size_t buffered = 0, sent = 0, typed = 0;
@@ -610,7 +627,20 @@ Outcome run(const std::string& program, const Session& session,
       outcome.timed_out = true;
       break;
     }
-    int ready = poll(fds, count, static_cast<int>(left * 1000) + 1);
+    if (options.signal_after >= 0 && !signalled) {
+      const double until = start + options.signal_after - now();
+      if (until <= 0) {
+        kill(child, options.signal);
+        signalled = true;
+      } else {
+        left = std::min(left, until);
+      }
+    }
+    // Waiting for the signal's moment, to the millisecond below it: the
+    // loop comes round to send it on time.
+    const bool waiting = options.signal_after >= 0 && !signalled;
+    int ready =
+        poll(fds, count, static_cast<int>(left * 1000) + (waiting ? 0 : 1));
     if (ready < 0 && errno != EINTR) {
       std::perror("poll");
       std::exit(2);
@@ -651,6 +681,7 @@ Outcome run(const std::string& program, const Session& session,
       }
       text.feed(incoming, got, outcome.output_size);
       outcome.output_size += got;
+      if (options.keep_output) outcome.output.append(incoming, got);
       outcome.output_lines +=
           static_cast<std::size_t>(std::count(incoming, incoming + got, '\n'));
       outcome.tail.append(incoming, got);
@@ -801,6 +832,13 @@ int stream_errors(const std::string& program) {
   return failures == 0 ? 0 : 1;
 }
 
+std::uint64_t name_hash(const std::string& name) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (char c : name)
+    h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return h;
+}
+
 // The inputs of the program's own example, from the last line of its
 // --help ("  girderN L=20 w=2 ..."), so that its beam has a solution.
 std::vector<std::string> example_inputs(const std::string& program) {
@@ -853,12 +891,12 @@ std::vector<std::string> entries(const std::string& directory) {
 
 // The one-shot face with the program's example inputs: --svg to a
 // directory, under a regular file, under a missing directory, to
-// /dev/full and to a new file; --along refused at 0 and past its limit,
-// and at the limit; the results, the table at the limit and the JSON to a
-// pipe closed before the run or after the first line (SIGPIPE at its
-// default: the program dies by it, silently; ignored: status 1, silently)
-// and to /dev/full. A failure writes nothing to standard output and says
-// why; a picture is written whole or not at all.
+// /dev/full, to a new file and to standard output's own file; --along refused
+// at 0 and past its limit, and at the limit; the results, the table at the
+// limit and the JSON to a pipe closed before the run or after the first line
+// (SIGPIPE at its default: the program dies by it, silently; ignored: status 1,
+// silently) and to /dev/full. A failure writes nothing to standard output and
+// says why; a picture is written whole or not at all.
 int command_line(const std::string& program) {
   const std::string name = base_name(program);
   const std::vector<std::string> inputs = example_inputs(program);
@@ -912,11 +950,12 @@ int command_line(const std::string& program) {
     std::vector<std::string> options = {};
     Output output = Output::captured;
     bool ignore_sigpipe = false;
-    bool by_sigpipe = false;
+    bool by_signal = false;
     int code = 0;
     std::string errors = {};  // exactly, on standard error
     std::size_t lines = 0;    // the least lines of output; 0: none at all
     std::function<std::string()> after = nullptr;
+    std::size_t file_size = 0;  // the limit of the files it writes
   };
   const std::string along =
       "--along takes a whole number of steps from 1 to 100000, not '";
@@ -945,6 +984,13 @@ int command_line(const std::string& program) {
        .options = {svg + picture},
        .lines = 10,
        .after = whole_picture},
+      // The results' own pipe: the picture and the results would mix.
+      {.what = "--svg to standard output's file",
+       .options = {"--svg=/dev/stdout"},
+       .code = 2,
+       .errors = name + ": --svg=/dev/stdout is the standard output, where the "
+                        "results go; --svg=- writes the picture there alone\n",
+       .after = untouched},
       {.what = "--along=0",
        .options = {"--along=0"},
        .code = 2,
@@ -961,6 +1007,26 @@ int command_line(const std::string& program) {
        .options = {"--along=100000"},
        .lines = 100002},
   };
+  // A FIFO that no process reads would keep the open waiting for ever.
+  const std::string fifo = place + "/fifo";
+  if (mkfifo(fifo.c_str(), 0600) != 0) {
+    std::perror(fifo.c_str());
+    return 2;
+  }
+  cases.push_back(
+      {.what = "--svg to a FIFO that no process reads",
+       .options = {svg + fifo},
+       .code = 1,
+       .errors = cannot + fifo + ": it is a FIFO that no process is reading\n",
+       .after = untouched});
+  // A file size limit kills the program in the middle of the picture's
+  // write: its temporary file goes first.
+  cases.push_back({.what = "--svg past a file size limit",
+                   .options = {svg + picture},
+                   .by_signal = true,
+                   .code = SIGXFSZ,
+                   .after = untouched,
+                   .file_size = 4096});
   if (have_full) {
     cases.push_back({.what = "--svg to /dev/full",
                      .options = {"--svg=/dev/full"},
@@ -977,7 +1043,7 @@ int command_line(const std::string& program) {
     cases.push_back({.what = what + " to a closed pipe",
                      .options = options,
                      .output = Output::closed_pipe,
-                     .by_sigpipe = true,
+                     .by_signal = true,
                      .code = SIGPIPE});
     cases.push_back({.what = what + " to a closed pipe, SIGPIPE ignored",
                      .options = options,
@@ -1002,7 +1068,7 @@ int command_line(const std::string& program) {
          .options = {"--along=100000"},
          .output = Output::closed_after_first_line,
          .ignore_sigpipe = ignore,
-         .by_sigpipe = !ignore,
+         .by_signal = !ignore,
          .code = ignore ? 1 : SIGPIPE,
          .lines = 1});
   }
@@ -1015,14 +1081,15 @@ int command_line(const std::string& program) {
                              c.options.end());
     options.output = c.output;
     options.ignore_sigpipe = c.ignore_sigpipe;
+    options.file_size = c.file_size;
     options.time_limit = 120;  // the table of 100000 steps, sanitized
     const Outcome o = run(program, Session{"no input", {}, false}, options);
     std::string fault;
     if (o.timed_out) {
       fault = "did not end in time";
-    } else if (o.signalled != c.by_sigpipe || o.code != c.code) {
-      fault = std::string("expected ") +
-              (c.by_sigpipe ? "signal " : "status ") + std::to_string(c.code);
+    } else if (o.signalled != c.by_signal || o.code != c.code) {
+      fault = std::string("expected ") + (c.by_signal ? "signal " : "status ") +
+              std::to_string(c.code);
     } else if (o.errors != c.errors) {
       fault = "expected standard error \"" + visible(c.errors, 200) + "\"";
     } else if (c.lines == 0 ? o.output_size != 0 : o.output_lines < c.lines) {
@@ -1040,20 +1107,192 @@ int command_line(const std::string& program) {
                 fault.empty() ? "ok" : ("FAILED: " + fault).c_str());
     if (!fault.empty()) ++failures;
   }
+  // SIGTERM at any moment of a run that writes a picture: no temporary
+  // file is ever left, and the picture is whole or absent.
+  {
+    RunOptions options;
+    options.arguments = inputs;
+    options.arguments.push_back(svg + picture);
+    const double start = now();
+    run(program, Session{"no input", {}, false}, options);
+    const double duration = now() - start;
+    std::mt19937_64 random(name_hash(name));
+    std::size_t whole = 0, none = 0;
+    std::string fault;
+    for (int i = 0; i < 100 && fault.empty(); ++i) {
+      options.signal_after =
+          duration * 1.2 * static_cast<double>(random() % 1000) / 1000.0;
+      const Outcome o = run(program, Session{"no input", {}, false}, options);
+      const std::vector<std::string> left = entries(directory);
+      if (o.timed_out || (o.signalled && o.code != SIGTERM) ||
+          (!o.signalled && o.code != 0)) {
+        fault = "ended with " +
+                std::string(o.signalled ? "signal " : "status ") +
+                std::to_string(o.code);
+      } else if (left.empty()) {
+        ++none;
+      } else if (whole_picture().empty()) {
+        ++whole;
+      } else {
+        fault = "left " + left[0];
+      }
+    }
+    std::printf(
+        "SIGTERM at random while writing a picture: %zu whole, %zu "
+        "none: %s\n",
+        whole, none, fault.empty() ? "ok" : ("FAILED: " + fault).c_str());
+    if (!fault.empty()) ++failures;
+  }
   if (!have_full) std::printf("skipped /dev/full: this system has none\n");
   // Only what this run made: the empty file, the directories.
   if (is_file(file)) unlink(file.c_str());
   if (is_file(picture)) unlink(picture.c_str());
+  unlink(fifo.c_str());
   rmdir(directory.c_str());
   rmdir(place.c_str());
   return failures == 0 ? 0 : 1;
 }
 
-std::uint64_t name_hash(const std::string& name) {
-  std::uint64_t h = 1469598103934665603ull;
-  for (char c : name)
-    h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  return h;
+// Each face of the program under a limit of its address space, from the
+// least in which it starts (in which --version runs) up to enough for the
+// whole run, in steps of 32 KB. At each limit the run must end as it does
+// without one (a batch that gets fewer threads among them), or with status
+// 1, "NAME: out of memory" after the messages it had written, and on
+// standard output a beginning of what the whole run writes (a picture
+// whole or absent); never by a signal, as an abort is. A program built
+// with a sanitizer, whose shadow memory no limit allows, is not run.
+int out_of_memory(const std::string& program) {
+  const std::string name = base_name(program);
+  std::string place =
+      (std::filesystem::temp_directory_path() / "oom-XXXXXX").string();
+  if (mkdtemp(place.data()) == nullptr) {
+    std::perror("mkdtemp");
+    return 2;
+  }
+  const std::string picture = place + "/picture.svg";
+  struct Face {
+    std::string what;
+    std::vector<std::string> arguments;
+    Session input{"no input", {}, false};
+  };
+  std::vector<Face> faces;
+  if (name == "girder") {
+    faces = {{"the list", {"--list"}},
+             {"a search", {"find", "cantilever", "point"}}};
+  } else {
+    const std::vector<std::string> inputs = example_inputs(program);
+    const auto with = [&](std::vector<std::string> options) {
+      options.insert(options.begin(), inputs.begin(), inputs.end());
+      return options;
+    };
+    Session batch{"a batch", {}, false};
+    std::string header, line;
+    for (const std::string& input : inputs) {
+      const std::size_t equals = input.find('=');
+      header += (header.empty() ? "" : ",") + input.substr(0, equals);
+      line += (line.empty() ? "" : ",") + input.substr(equals + 1);
+    }
+    batch.add(header + "\n");
+    batch.add(line + "\n", 3000);
+    Session dialogue{"the dialogue", {}, false};
+    dialogue.add("\n");
+    dialogue.add("7\n", 40);
+    faces = {
+        {"text and diagrams", with({"--diagram"})},
+        {"JSON", with({"--format=json"})},
+        {"along the beam", with({"--along=5000"})},
+        // Its document is built whole, and the JSON library takes a
+        // stack as long as the table to destroy it: a short one.
+        {"along the beam as JSON", with({"--along=200", "--format=json"})},
+        {"the picture", with({"--svg=" + picture})},
+        {"a batch of 3000 lines on 4 threads", {"--batch", "--jobs=4"}, batch},
+        {"the dialogue", {}, dialogue}};
+  }
+  const std::string message = name + ": out of memory\n";
+  const std::size_t step = 32 * 1024;
+  int failures = 0;
+  // The least limit in which --version runs, found by halving.
+  const auto starts_in = [&](std::size_t limit) {
+    RunOptions options;
+    options.arguments = {"--version"};
+    options.address_space = limit;
+    const Outcome o = run(program, Session{"no input", {}, false}, options);
+    return !o.signalled && o.code == 0;
+  };
+  std::size_t too_little = 0, least = std::size_t{1} << 30;
+  if (!starts_in(least)) {
+    std::printf(
+        "skipped: %s does not run in 1 GB of address space (is it "
+        "built with a sanitizer?)\n",
+        name.c_str());
+    rmdir(place.c_str());
+    return 0;
+  }
+  while (least - too_little > step) {
+    const std::size_t middle = (too_little + least) / 2 / step * step;
+    (starts_in(middle) ? least : too_little) = middle;
+  }
+  std::printf("%s starts in %zu KB of address space\n", name.c_str(),
+              least / 1024);
+  for (const Face& face : faces) {
+    RunOptions options;
+    options.arguments = face.arguments;
+    options.keep_output = true;
+    options.time_limit = 60;
+    const Outcome whole = run(program, face.input, options);
+    unlink(picture.c_str());
+    std::size_t runs = 0, ran_out = 0, limit = least;
+    std::string fault;
+    for (; fault.empty() && limit < (std::size_t{1} << 30); limit += step) {
+      options.address_space = limit;
+      const Outcome o = run(program, face.input, options);
+      std::vector<std::string> left = entries(place);
+      std::string svg;
+      if (std::FILE* in = std::fopen(picture.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+          svg.append(buffer, n);
+        std::fclose(in);
+      }
+      for (const std::string& entry : left)
+        unlink((place + "/" + entry).c_str());
+      ++runs;
+      const bool same = !o.signalled && o.code == whole.code &&
+                        o.output == whole.output && o.errors == whole.errors;
+      if (o.timed_out) {
+        fault = "did not end in time";
+      } else if (o.signalled) {
+        fault = std::string("ended by signal ") + strsignal(o.code);
+      } else if (!left.empty() &&
+                 (left.size() != 1 || left[0] != "picture.svg" ||
+                  !svg.starts_with("<?xml") || !ends_with(svg, "</svg>\n"))) {
+        fault = "left " + left[0] + " beside or instead of a whole picture";
+      } else if (same) {
+        break;
+      } else if (o.code != 1 || !ends_with(o.errors, message) ||
+                 !whole.errors.starts_with(
+                     o.errors.substr(0, o.errors.size() - message.size()))) {
+        fault = "status " + std::to_string(o.code) + ", standard error \"" +
+                visible(o.errors, 200) + "\"";
+      } else if (!whole.output.starts_with(o.output)) {
+        fault = "wrote what the whole run does not";
+      } else {
+        ++ran_out;
+      }
+    }
+    std::printf(
+        "%s: %zu limits, %zu ran out of memory, the whole run "
+        "from %zu KB: %s\n",
+        face.what.c_str(), runs, ran_out, limit / 1024,
+        fault.empty() ? "ok"
+                      : ("FAILED: " + fault + " at " +
+                         std::to_string(limit / 1024) + " KB")
+                            .c_str());
+    if (!fault.empty()) ++failures;
+  }
+  rmdir(place.c_str());
+  return failures == 0 ? 0 : 1;
 }
 
 [[noreturn]] void usage() {
@@ -1063,7 +1302,8 @@ std::uint64_t name_hash(const std::string& name) {
       "                      [--time-limit SECONDS] [--huge-time-limit SECONDS]\n"
       "                      [--only K] [--print K]\n"
       "       session_stress --stream-errors PROGRAM\n"
-      "       session_stress --command-line PROGRAM\n");
+      "       session_stress --command-line PROGRAM\n"
+      "       session_stress --out-of-memory PROGRAM\n");
   std::exit(2);
 }
 
@@ -1076,6 +1316,8 @@ int main(int argc, char** argv) {
     return stream_errors(args[1]);
   if (args.size() == 2 && args[0] == "--command-line")
     return command_line(args[1]);
+  if (args.size() == 2 && args[0] == "--out-of-memory")
+    return out_of_memory(args[1]);
   if (args.empty() || args[0].starts_with("--")) usage();
 
   const std::string program = args[0];
