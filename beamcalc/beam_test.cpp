@@ -5,7 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "beamcalc/whole_beam.h"
+#include "faces/beam_json.h"
+#include "faces/beam_text.h"
+#include "faces/limits.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 //   solve  the example's beam, made once, solved N times as a caller that
 //          keeps its beam solves it;
 //   row    what a batch does for each row once the inputs are read: the
-//          case's dialogue answered from the inputs, its formulas and
-//          report into a list, and the solution of the beam it gives.
+//          case's formulas with their conditions, and the solution of the
+//          beam the inputs describe.
 // The instructions of one repetition are the difference between two counts
 // over the difference of their N; bench/solution_cost.py does that for
 // every case and prints the table. By hand, the "Collected" count of
@@ -13,22 +13,21 @@
 //       build/default/bench/solution_cost girder8 solve 1001
 // less that of the same with 1, over 1000.
 // It prints a sum of the reactions, so that the work cannot be left out.
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "beamcalc/beam.h"
-#include "beamcalc/cases.h"
-#include "beamcalc/console.h"
-#include "beamcalc/dialogue.h"
-#include "beamcalc/report.h"
+#include "cases/cases.h"
+#include "faces/console.h"
 
 namespace {
 
 using namespace beamcalc;
-using Values = std::map<std::string, float, std::less<>>;
+using Values = std::array<double, most_inputs>;
 
 const CaseDefinition* find_case(std::string_view name) {
   for (const CaseDefinition* definition : cases::all) {
@@ -39,25 +38,31 @@ const CaseDefinition* find_case(std::string_view name) {
   return nullptr;
 }
 
-// The example's NAME=VALUE inputs.
-Values example_values(std::string_view example) {
-  Values values;
+// The example's NAME=VALUE inputs, in the order of the case's inputs.
+Values example_values(const CaseDefinition& definition) {
+  Values values{};
+  std::string_view example = definition.example;
   while (!example.empty()) {
     const std::size_t blank = example.find(' ');
     const std::string_view pair = example.substr(0, blank);
     const std::size_t equals = pair.find('=');
-    values[std::string(pair.substr(0, equals))] =
-        parse_number(pair.substr(equals + 1)).value_or(0.0f);
+    values[*input_index(definition, pair.substr(0, equals))] =
+        parse_decimal(pair.substr(equals + 1)).value_or(0.0);
     example = blank == std::string_view::npos ? "" : example.substr(blank + 1);
   }
   return values;
 }
 
-std::optional<Beam> run_model(const CaseDefinition& definition,
-                              const Values& values) {
-  AnswerAsker asker(values);
-  ResultList results;
-  return run_model(definition, asker, results);
+// The case's results and its beam, as a batch row computes them.
+Beam row(const CaseDefinition& definition, const Values& values) {
+  std::array<float, most_inputs> inputs{};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    inputs[i] = static_cast<float>(values[i]);
+  }
+  const CaseResults results = solve_case(
+      definition, std::span(inputs.data(), definition.inputs.size()));
+  if (!std::isfinite(results.values[0])) std::fputs("", stderr);
+  return definition.beam(values.data());
 }
 
 double reaction_sum(const Solved& solved) {
@@ -79,19 +84,18 @@ int main(int argc, char** argv) {
     std::fputs("usage: solution_cost girderN solve|row TIMES\n", stderr);
     return 2;
   }
-  const Values values = example_values(definition->example);
-  const std::optional<Beam> beam = run_model(*definition, values);
-  if (!beam) {
+  const Values values = example_values(*definition);
+  if (definition->beam == nullptr) {
     std::fprintf(stderr, "solution_cost: %s describes no beam\n", argv[1]);
     return 1;
   }
+  const Beam beam = definition->beam(values.data());
   double sum = 0.0;
   for (long i = 0; i < times; ++i) {
     if (mode == "solve") {
-      sum += reaction_sum(Solution::solve(*beam));
+      sum += reaction_sum(Solution::solve(beam));
     } else {
-      std::optional<Beam> row_beam = run_model(*definition, values);
-      sum += reaction_sum(Solution::solve(std::move(*row_beam)));
+      sum += reaction_sum(Solution::solve(row(*definition, values)));
     }
   }
   std::printf("%s %s %ld: reactions sum to %.17g\n", argv[1], argv[2], times,

@@ -1,4 +1,4 @@
-#include "beamcalc/cases.h"
+#include "cases/cases.h"
 
 namespace beamcalc::cases {
 

@@ -1,5 +1,5 @@
 // Simple beam with two equal concentrated loads unsymmetrically placed.
-#include "beamcalc/cases.h"
+#include "cases/cases.h"
 
 namespace {
 
@@ -100,21 +100,21 @@ constexpr std::string_view scope_lines[] = {
 };
 
 constexpr Step dialogue[] = {
-    signal,
+    attention_signal,
     ask("L", "          Beam Length in feet  "),
-    signal,
+    attention_signal,
     ask("P", "          Concentrated Load 'P', kips"),
-    signal,
+    attention_signal,
     ask("a", "          Distance 'a' in feet "),
-    signal,
+    attention_signal,
     ask("b", "          Distance 'b' in feet "),
     check(" The sum of 'a' and 'b' is greater than 'L'. Please start over "
           "again !!!",
           "a"),
-    signal,
+    attention_signal,
     line(" "),
     ask("X", "          Distance X from the LEFT support, ft "),
-    signal,
+    attention_signal,
     line(" "),
     line("        ----------------------------------------------"),
 };

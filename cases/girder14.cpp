@@ -2,7 +2,7 @@
 // point.
 #include <cmath>
 
-#include "beamcalc/cases.h"
+#include "cases/cases.h"
 
 namespace {
 
@@ -130,20 +130,20 @@ constexpr std::string_view scope_lines[] = {
 };
 
 constexpr Step dialogue[] = {
-    signal,
+    attention_signal,
     ask("L", "          Beam Length in feet  "),
-    signal,
+    attention_signal,
     ask("P", "          Concentrated Load 'P', kips"),
-    signal,
+    attention_signal,
     ask("a", "          Distance 'a' in feet "),
     // The signal before the echo line also serves the question for X.
-    signal,
+    attention_signal,
     show("          Distance 'b' = ", "b", "feet"),
     ask("X", "          Distance X from the LEFT support, ft "),
-    signal,
+    attention_signal,
     line(" "),
     ask("E", "          Modulus of Elasticity E,  #/sq.in. "),
-    signal,
+    attention_signal,
     ask("I", "          Moment of Inertia I, in^4 "),
     line("        ----------------------------------------------"),
 };

@@ -1,5 +1,5 @@
 // Beam fixed at both ends with concentrated load at any point.
-#include "beamcalc/cases.h"
+#include "cases/cases.h"
 
 namespace {
 
@@ -36,10 +36,10 @@ constexpr auto results = results_of(
         {"RL", force, "Reaction LEFT", always, R("0")},
         {"RR", force, "Reaction RIGHT", always, R("L")},
         // The largest deflection lies in the longer part, a.
-        {"Dmax", deflection, "Maximum Deflection", "a >= b", maxD},
+        {"Dmax", deflection, "Maximum Deflection", "a >= L - a", maxD},
         // With the load on a support nothing deflects.
         {"xDmax", position, "Max. deflection occurs, from the left support",
-         "b <= a < L", xmaxD},
+         "L - a <= a < L", xmaxD},
         {"Da", deflection, "Deflection at point of load", always, D("a")},
         {"Mx1", moment, "Moment at distance X", "X <= a", M("X")},
         {"Dx1", deflection, "Deflection at distance X", "X <= a", D("X")},
@@ -110,20 +110,20 @@ constexpr std::string_view scope_lines[] = {
 };
 
 constexpr Step dialogue[] = {
-    signal,
+    attention_signal,
     ask("L", "          Beam Length in feet  "),
-    signal,
+    attention_signal,
     ask("P", "          Concentrated Load 'P', kips"),
-    signal,
+    attention_signal,
     ask("a", "          Distance 'a' in feet "),
     // The signal before the echo line also serves the question for X.
-    signal,
+    attention_signal,
     show("          Distance 'b' = ", "b", "feet"),
     ask("X", "          Distance X from the LEFT support, ft "),
-    signal,
+    attention_signal,
     line(" "),
     ask("E", "          Modulus of Elasticity E,  #/sq.in. "),
-    signal,
+    attention_signal,
     ask("I", "          Moment of Inertia I, in^4 "),
     line("        ----------------------------------------------"),
 };

@@ -1,5 +1,5 @@
 // Simple beam with load increasing uniformly to one end.
-#include "beamcalc/cases.h"
+#include "cases/cases.h"
 
 namespace {
 
@@ -104,17 +104,17 @@ constexpr std::string_view scope_lines[] = {
 };
 
 constexpr Step dialogue[] = {
-    signal,
+    attention_signal,
     ask("L", "        ENTER Beam Length in feet  "),
-    signal,
+    attention_signal,
     ask("w", "        ENTER max 'w' load at right support, kips/lin.ft "),
-    signal,
+    attention_signal,
     line(" "),
     ask("X", "        ENTER Distance X from the LEFT support, ft "),
-    signal,
+    attention_signal,
     line(" "),
     ask("E", "        ENTER Modulus of Elasticity E,  #/sq.in. "),
-    signal,
+    attention_signal,
     ask("I", "        ENTER Moment of Inertia I, in^4 "),
     line("      ----------------------------------------------"),
 };

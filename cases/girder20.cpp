@@ -1,6 +1,6 @@
 // Beam fixed at one end, free to deflect vertically but not rotate at other,
 // with uniformly distributed load.
-#include "beamcalc/cases.h"
+#include "cases/cases.h"
 
 namespace {
 
@@ -96,17 +96,17 @@ constexpr std::string_view scope_lines[] = {
 };
 
 constexpr Step dialogue[] = {
-    signal,
+    attention_signal,
     ask("L", "    ENTER Beam Length in feet  "),
-    signal,
+    attention_signal,
     ask("w", "    ENTER Uniformly distributed load, kips/lin.ft "),
-    signal,
+    attention_signal,
     line(" "),
     ask("X", "    ENTER Distance X from the LEFT end of beam, ft "),
-    signal,
+    attention_signal,
     line(" "),
     ask("E", "    ENTER Modulus of Elasticity E,  #/sq.in. "),
-    signal,
+    attention_signal,
     ask("I", "    ENTER Moment of Inertia I, in^4 "),
     line("---------------------------------------------------------"),
 };

@@ -1,5 +1,5 @@
 // Cantilever beam with concentrated load at any point.
-#include "beamcalc/cases.h"
+#include "cases/cases.h"
 
 namespace {
 
@@ -102,20 +102,20 @@ constexpr std::string_view scope_lines[] = {
 };
 
 constexpr Step dialogue[] = {
-    signal,
+    attention_signal,
     ask("L", "          Beam Length in feet  "),
-    signal,
+    attention_signal,
     ask("P", "          Concentrated Load 'P', kips"),
-    signal,
+    attention_signal,
     ask("a", "          Distance 'a' in feet "),
-    signal,
+    attention_signal,
     show("          Distance 'b' = ", "b", "feet"),
     // The signal before the echo line serves this prompt too.
     ask("X", "          Distance X from the LEFT end of beam, ft "),
-    signal,
+    attention_signal,
     line(" "),
     ask("E", "          Modulus of Elasticity E,  #/sq.in. "),
-    signal,
+    attention_signal,
     ask("I", "          Moment of Inertia I, in^4 "),
     line("        ----------------------------------------------"),
 };

@@ -1,6 +1,6 @@
 // Beam fixed at one end, free to deflect vertically but not rotate at other,
 // with concentrated load at deflected end.
-#include "beamcalc/cases.h"
+#include "cases/cases.h"
 
 namespace {
 
@@ -92,16 +92,16 @@ constexpr std::string_view scope_lines[] = {
 };
 
 constexpr Step dialogue[] = {
-    signal,
+    attention_signal,
     ask("L", "          Beam Length in feet  "),
-    signal,
+    attention_signal,
     ask("P", "          Concentrated Load 'P', kips"),
-    signal,
+    attention_signal,
     ask("X", "          Distance X from the LEFT end of beam, ft "),
-    signal,
+    attention_signal,
     line(" "),
     ask("E", "          Modulus of Elasticity E,  #/sq.in. "),
-    signal,
+    attention_signal,
     ask("I", "          Moment of Inertia I, in^4 "),
     line("        ----------------------------------------------"),
 };

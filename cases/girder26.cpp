@@ -1,7 +1,7 @@
 // Beam overhanging one support, concentrated load at end of overhang.
 #include <cmath>
 
-#include "beamcalc/cases.h"
+#include "cases/cases.h"
 
 namespace {
 
@@ -113,19 +113,19 @@ constexpr std::string_view scope_lines[] = {
 };
 
 constexpr Step dialogue[] = {
-    signal,
+    attention_signal,
     ask("L", "    ENTER Beam Length in feet  "),
-    signal,
+    attention_signal,
     ask("P", "    ENTER Concentrated Load 'P', in kips "),
-    signal,
+    attention_signal,
     ask("a", "    ENTER Distance 'a', in feet "),
-    signal,
+    attention_signal,
     ask("X", "    ENTER Distance X from the LEFT support, ft "),
-    signal,
+    attention_signal,
     ask("X1", "    ENTER Distance X1 from the RIGHT support, ft "),
-    signal,
+    attention_signal,
     ask("E", "    ENTER Modulus of Elasticity E,  #/sq.in. "),
-    signal,
+    attention_signal,
     ask("I", "    ENTER Moment of Inertia I, in^4 "),
     line("---------------------------------------------------------"),
 };

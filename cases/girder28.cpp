@@ -2,7 +2,7 @@
 // supports.
 #include <cmath>
 
-#include "beamcalc/cases.h"
+#include "cases/cases.h"
 
 namespace {
 
@@ -133,20 +133,20 @@ constexpr std::string_view scope_lines[] = {
 };
 
 constexpr Step dialogue[] = {
-    signal,
+    attention_signal,
     ask("L", "    ENTER Beam Length in feet  "),
-    signal,
+    attention_signal,
     ask("P", "    ENTER Concentrated Load 'P', in kips "),
-    signal,
+    attention_signal,
     ask("a", "    ENTER Distance 'a', in feet "),
     show("    Distance 'b'= ", "b", "feet "),
-    signal,
+    attention_signal,
     ask("X", "    ENTER Distance X from the LEFT support, ft "),
-    signal,
+    attention_signal,
     ask("X1", "    ENTER Distance X1 from the RIGHT support, ft "),
-    signal,
+    attention_signal,
     ask("E", "    ENTER Modulus of Elasticity E,  #/sq.in. "),
-    signal,
+    attention_signal,
     ask("I", "    ENTER Moment of Inertia I, in^4 "),
     line("---------------------------------------------------------"),
 };

@@ -1,5 +1,5 @@
 // Continuous beam of two equal spans, uniform load on one span.
-#include "beamcalc/cases.h"
+#include "cases/cases.h"
 
 namespace {
 
@@ -106,15 +106,15 @@ constexpr std::string_view scope_lines[] = {
 };
 
 constexpr Step dialogue[] = {
-    signal,
+    attention_signal,
     ask("L", "    ENTER Beam Length in feet  "),
-    signal,
+    attention_signal,
     ask("w", "    ENTER Uniformly distributed load 'w', kips/lin.ft "),
-    signal,
+    attention_signal,
     ask("X", "    ENTER Distance X from the LEFT support, ft "),
-    signal,
+    attention_signal,
     ask("E", "    ENTER Modulus of Elasticity E,  #/sq.in. "),
-    signal,
+    attention_signal,
     ask("I", "    ENTER Moment of Inertia I, in^4 "),
     line("---------------------------------------------------------"),
 };

@@ -1,5 +1,5 @@
 // Simple beam with load increasing uniformly to center.
-#include "beamcalc/cases.h"
+#include "cases/cases.h"
 
 namespace {
 
@@ -95,17 +95,17 @@ constexpr std::string_view scope_lines[] = {
 };
 
 constexpr Step dialogue[] = {
-    signal,
+    attention_signal,
     ask("L", "       Beam Length in feet  "),
-    signal,
+    attention_signal,
     ask("w", "       Max 'w' load at center of beam, kips/lin.ft "),
-    signal,
+    attention_signal,
     line(" "),
     ask("X", "       Distance X from the LEFT support, ft "),
-    signal,
+    attention_signal,
     line(" "),
     ask("E", "       Modulus of Elasticity E,  #/sq.in. "),
-    signal,
+    attention_signal,
     ask("I", "       Moment of Inertia I, in^4 "),
     line("----------------------------------------------"),
 };

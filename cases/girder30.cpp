@@ -1,5 +1,5 @@
 // Continuous beam of two equal spans, concentrated load at center of one span.
-#include "beamcalc/cases.h"
+#include "cases/cases.h"
 
 namespace {
 
@@ -94,13 +94,13 @@ constexpr std::string_view scope_lines[] = {
 };
 
 constexpr Step dialogue[] = {
-    signal,
+    attention_signal,
     ask("L", "    ENTER Beam Length in feet  "),
-    signal,
+    attention_signal,
     ask("P", "    ENTER Concentrated Load 'P', kips "),
-    signal,
+    attention_signal,
     ask("E", "    ENTER Modulus of Elasticity E,  #/sq.in. "),
-    signal,
+    attention_signal,
     ask("I", "    ENTER Moment of Inertia I, in^4 "),
     line("---------------------------------------------------------"),
 };

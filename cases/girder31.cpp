@@ -1,5 +1,5 @@
 // Continuous beam of two equal spans, concentrated load at any point.
-#include "beamcalc/cases.h"
+#include "cases/cases.h"
 
 namespace {
 
@@ -87,11 +87,11 @@ constexpr std::string_view scope_lines[] = {
 };
 
 constexpr Step dialogue[] = {
-    signal,
+    attention_signal,
     ask("L", "    ENTER Beam Length in feet  "),
-    signal,
+    attention_signal,
     ask("P", "    ENTER Concentrated Load 'P', kips "),
-    signal,
+    attention_signal,
     ask("a", "    ENTER Distance 'a' in feet "),
     show("    Distance 'b' = ", "b", "feet"),
     line("---------------------------------------------------------"),

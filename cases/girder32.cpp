@@ -1,7 +1,7 @@
 // Simple beam with uniformly distributed load and variable end moments.
 #include <cmath>
 
-#include "beamcalc/cases.h"
+#include "cases/cases.h"
 
 namespace {
 
@@ -129,19 +129,19 @@ constexpr std::string_view scope_lines[] = {
 };
 
 constexpr Step dialogue[] = {
-    signal,
+    attention_signal,
     ask("L", "    ENTER Beam Length in feet  "),
-    signal,
+    attention_signal,
     ask("w", "    ENTER Uniformly distributed load 'w', kips/lin.ft "),
-    signal,
+    attention_signal,
     ask("ML", "    ENTER End Moment at LEFT  support 'ML' = "),
-    signal,
+    attention_signal,
     ask("MR", "    ENTER End Moment at RIGHT support 'MR' = "),
-    signal,
+    attention_signal,
     ask("X", "    ENTER Distance X from the LEFT support, ft "),
-    signal,
+    attention_signal,
     ask("E", "    ENTER Modulus of Elasticity E,  #/sq.in. "),
-    signal,
+    attention_signal,
     ask("I", "    ENTER Moment of Inertia I, in^4 "),
     line("---------------------------------------------------------"),
 };

@@ -1,5 +1,5 @@
 // Simple beam with concentrated load at center and variable end moments.
-#include "beamcalc/cases.h"
+#include "cases/cases.h"
 
 namespace {
 
@@ -103,19 +103,19 @@ constexpr std::string_view scope_lines[] = {
 };
 
 constexpr Step dialogue[] = {
-    signal,
+    attention_signal,
     ask("L", "          Beam Length in feet  "),
-    signal,
+    attention_signal,
     ask("P", "          Concentrated Load 'P', kips"),
-    signal,
+    attention_signal,
     ask("ML", "          End Moment at Left  Support "),
-    signal,
+    attention_signal,
     ask("MR", "          End Moment at Right Support "),
-    signal,
+    attention_signal,
     ask("X", "          Distance X from the LEFT support, ft "),
-    signal,
+    attention_signal,
     ask("E", "          Modulus of Elasticity E,  #/sq.in. "),
-    signal,
+    attention_signal,
     ask("I", "          Moment of Inertia I, in^4 "),
     line("        ----------------------------------------------"),
 };

@@ -1,5 +1,5 @@
 // Simple beam with uniform load partially distributed.
-#include "beamcalc/cases.h"
+#include "cases/cases.h"
 
 namespace {
 
@@ -106,19 +106,19 @@ constexpr std::string_view scope_lines[] = {
 };
 
 constexpr Step dialogue[] = {
-    signal,
+    attention_signal,
     ask("L", "        Beam Length in feet  "),
-    signal,
+    attention_signal,
     ask("a", "        Distance 'a', feet"),
-    signal,
+    attention_signal,
     ask("b", "        Distance 'b', feet"),
     show("        Distance 'c'= ", "c", "feet"),
-    signal,
+    attention_signal,
     ask("w", "        Uniformly distributed load, kips/lin.ft "),
-    signal,
+    attention_signal,
     line(" "),
     ask("X", "        Distance X from the LEFT support, ft "),
-    signal,
+    attention_signal,
     line("     --------------------------------------------------"),
 };
 

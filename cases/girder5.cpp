@@ -1,5 +1,5 @@
 // Simple beam with uniform load partially distributed at one end.
-#include "beamcalc/cases.h"
+#include "cases/cases.h"
 
 namespace {
 
@@ -104,19 +104,19 @@ constexpr std::string_view scope_lines[] = {
 };
 
 constexpr Step dialogue[] = {
-    signal,
+    attention_signal,
     ask("L", "         Beam Length in feet  "),
-    signal,
+    attention_signal,
     ask("a", "         Distance 'a', feet"),
-    signal,
+    attention_signal,
     ask("w", "         Uniformly distributed load 'w', kips/lin.ft "),
-    signal,
+    attention_signal,
     line(" "),
     ask("X", "         Distance X from the LEFT support, ft "),
-    signal,
+    attention_signal,
     line(" "),
     ask("E", "         Modulus of Elasticity E,  #/sq.in. "),
-    signal,
+    attention_signal,
     ask("I", "         Moment of Inertia I, in^4 "),
     line("   -------------------------------------------------------"),
 };

@@ -1,5 +1,5 @@
 // Simple beam with uniform load partially distributed at each end.
-#include "beamcalc/cases.h"
+#include "cases/cases.h"
 
 namespace {
 
@@ -130,20 +130,20 @@ constexpr std::string_view scope_lines[] = {
 };
 
 constexpr Step dialogue[] = {
-    signal,
+    attention_signal,
     ask("L", "      Beam Length in feet  "),
-    signal,
+    attention_signal,
     ask("a", "      Distance 'a', feet"),
-    signal,
+    attention_signal,
     ask("b", "      Distance 'b', feet"),
     show("      Distance 'c'= ", "c", "feet"),
-    signal,
+    attention_signal,
     ask("w1", "      Uniformly distributed load 'w1', kips/lin.ft "),
-    signal,
+    attention_signal,
     ask("w2", "      Uniformly distributed load 'w2', kips/lin.ft "),
     line(" "),
     ask("X", "      Distance X from the LEFT support, ft "),
-    signal,
+    attention_signal,
     line("      ----------------------------------------------"),
 };
 

@@ -1,7 +1,7 @@
 // Simple beam with concentrated load at any point.
 #include <cmath>
 
-#include "beamcalc/cases.h"
+#include "cases/cases.h"
 
 namespace {
 
@@ -36,9 +36,9 @@ constexpr auto results = results_of(
         // P b X / L holds left of the load.
         {"Mx", moment, "Moment at distance X", "X <= a", M("X")},
         // The largest deflection lies in the longer part, a.
-        {"Dmax", deflection, "Maximum Deflection", "a >= b", maxD},
+        {"Dmax", deflection, "Maximum Deflection", "a >= L - a", maxD},
         {"xDmax", position, "Max. Defl. occurs, from the left support",
-         "a >= b and a < L", xmaxD},
+         "a >= L - a and a < L", xmaxD},
         {"Da", deflection, "Deflection at point of load", always, D("a")},
         {"Dx", deflection, "Deflection at distance X", "X <= a", D("X")},
     });
@@ -102,20 +102,20 @@ constexpr std::string_view scope_lines[] = {
 };
 
 constexpr Step dialogue[] = {
-    signal,
+    attention_signal,
     ask("L", "          Beam Length in feet  "),
-    signal,
+    attention_signal,
     ask("P", "          Concentrated Load 'P', kips"),
-    signal,
+    attention_signal,
     ask("a", "          Distance 'a' in feet "),
     show("          Distance 'b' = ", "b", "feet"),
-    signal,
+    attention_signal,
     line(" "),
     ask("X", "          Distance X from the LEFT support, ft "),
-    signal,
+    attention_signal,
     line(" "),
     ask("E", "          Modulus of Elasticity E,  #/sq.in. "),
-    signal,
+    attention_signal,
     ask("I", "          Moment of Inertia I, in^4 "),
     line("        ----------------------------------------------"),
 };

@@ -4,7 +4,7 @@
 #include <set>
 #include <variant>
 
-#include "beamcalc/whole_beam.h"
+#include "faces/beam_text.h"
 
 namespace beamcalc {
 

@@ -22,8 +22,8 @@
 #include <string>
 
 #include "beamcalc/beam.h"
-#include "beamcalc/formats.h"
-#include "beamcalc/units.h"
+#include "faces/formats.h"
+#include "model/units.h"
 
 namespace beamcalc {
 

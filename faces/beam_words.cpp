@@ -6,7 +6,7 @@
 #include <tuple>
 #include <variant>
 
-#include "beamcalc/units.h"
+#include "model/units.h"
 
 namespace beamcalc {
 

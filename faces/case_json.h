@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "beamcalc/formats.h"
+#include "faces/formats.h"
 #include "model/case.h"
 
 namespace beamcalc {

@@ -2,7 +2,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <string>
+
+#include "faces/memory_reserve.h"
+#include "faces/messages.h"
 
 namespace beamcalc {
 
@@ -139,19 +143,60 @@ std::array<float, most_inputs> ask_inputs(const CaseDefinition& definition,
   return inputs;
 }
 
+namespace {
+
+// The words the result lines write a US unit with.
+constexpr std::string_view us_words[] = {"ft-kips", "kips", "inches", "feet",
+                                         "ft"};
+
+// The text after a value, with its leading unit word in the output's unit.
+std::string after_in(std::string_view after, Quantity quantity,
+                     OutputUnits units) {
+  if (units.system == UnitSystem::us) return std::string(after);
+  const std::size_t start = after.find_first_not_of(' ');
+  if (start == std::string_view::npos) return std::string(after);
+  for (std::string_view word : us_words) {
+    const std::string_view rest = after.substr(start);
+    if (rest.starts_with(word) &&
+        (rest.size() == word.size() || rest[word.size()] == ' ' ||
+         rest[word.size()] == ',' || rest[word.size()] == ')')) {
+      return std::string(after.substr(0, start)) +
+             std::string(units.word(quantity)) +
+             std::string(rest.substr(word.size()));
+    }
+  }
+  return std::string(after);
+}
+
+}  // namespace
+
 void print_results(const CaseDefinition& definition, const CaseResults& results,
-                   Console& console, bool pauses) {
+                   Console& console, bool pauses, OutputUnits units) {
   const auto value = [&](std::string_view symbol) {
-    return results.values[*result_index(definition, symbol)];
+    const std::size_t i = *result_index(definition, symbol);
+    const float v = results.values[i];
+    if (units.system == UnitSystem::us) return v;
+    return static_cast<float>(
+        units(definition.results[i].quantity, static_cast<double>(v)));
+  };
+  const auto after = [&](std::string_view symbol, std::string_view text) {
+    return after_in(
+        text, definition.results[*result_index(definition, symbol)].quantity,
+        units);
   };
   for (const Step& step : definition.screens.report) {
     switch (step.kind) {
       case Step::Kind::show:
         if (step.symbol2.empty()) {
-          console.print_items({step.text, value(step.symbol), step.after});
+          const std::string tail = after(step.symbol, step.after);
+          console.print_items(
+              {step.text, value(step.symbol), std::string_view(tail)});
         } else {
-          console.print_items({step.text, value(step.symbol), step.after,
-                               value(step.symbol2), step.after2});
+          const std::string tail = after(step.symbol, step.after);
+          const std::string tail2 = after(step.symbol2, step.after2);
+          console.print_items({step.text, value(step.symbol),
+                               std::string_view(tail), value(step.symbol2),
+                               std::string_view(tail2)});
         }
         break;
       case Step::Kind::pause:
@@ -165,28 +210,54 @@ void print_results(const CaseDefinition& definition, const CaseResults& results,
   if (console.printed_undefined) print_lines(console, undefined_note);
 }
 
-int run_session(const CaseDefinition& definition, Console& console,
-                std::FILE* errors) {
-  const std::string program = "girder" + std::to_string(definition.case_number);
+namespace {
+
+// Runs the case until the user declines to start over, with the reason
+// when it cannot on `errors`.
+int run_sessions(const CaseDefinition& definition, Console& console,
+                 std::FILE* errors, const std::string& program) {
   try {
     while (run_once(definition, console)) {
     }
     console.flush();
     return 0;
   } catch (const InputEnded&) {
-    std::fprintf(errors, "%s: input ended before the run was complete\n",
-                 program.c_str());
+    stop_if_memory_ran_out();
+    complain(errors, program, "input ended before the run was complete");
   } catch (const InputFailed& failure) {
-    std::fprintf(errors, "%s: cannot read the input: %s\n", program.c_str(),
-                 std::strerror(failure.error));
+    stop_if_memory_ran_out();
+    complain(
+        errors, program,
+        std::string("cannot read the input: ") + std::strerror(failure.error));
   } catch (const OutputFailed& failure) {
+    stop_if_memory_ran_out();
     // A reader that has gone away is no fault to report.
     if (failure.error != EPIPE) {
-      std::fprintf(errors, "%s: cannot write the output: %s\n", program.c_str(),
+      complain(errors, program,
+               std::string("cannot write the output: ") +
                    std::strerror(failure.error));
     }
   }
   return 1;
+}
+
+}  // namespace
+
+int run_session(const CaseDefinition& definition, Console& console,
+                std::FILE* errors) {
+  // Short enough to need no memory beyond the string itself.
+  const std::string program = program_name(definition);
+  try {
+    const MemoryReserve reserve;
+    const int status = run_sessions(definition, console, errors, program);
+    stop_if_memory_ran_out();
+    return status;
+  } catch (const std::bad_alloc&) {
+    // What was written goes out before the message.
+    console.flush_quietly();
+    complain_out_of_memory(errors, program);
+    return 1;
+  }
 }
 
 }  // namespace beamcalc

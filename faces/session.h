@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <span>
 
-#include "beamcalc/console.h"
+#include "faces/console.h"
+#include "faces/output_units.h"
 #include "model/case.h"
 
 namespace beamcalc {
@@ -26,8 +27,10 @@ std::array<float, most_inputs> ask_inputs(const CaseDefinition& definition,
 
 // Prints the case's result lines for these results, with the pauses when
 // `pauses`; then, when a value that is not finite was printed, the note
-// that explains "undefined".
+// that explains "undefined". In other units than the US, each value is
+// converted and the unit word that follows it is that unit's; the lines'
+// other words, their conditions among them, stay as they are.
 void print_results(const CaseDefinition& definition, const CaseResults& results,
-                   Console& console, bool pauses);
+                   Console& console, bool pauses, OutputUnits units = {});
 
 }  // namespace beamcalc

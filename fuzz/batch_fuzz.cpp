@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "beamcalc/batch.h"
-#include "beamcalc/cases.h"
-#include "beamcalc/command_line.h"
-#include "beamcalc/csv.h"
+#include "cases/cases.h"
+#include "faces/batch.h"
+#include "faces/command_line.h"
+#include "faces/csv_reader.h"
 #include "tests/captured.h"
 
 namespace {
@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   if (in == nullptr) in = std::fopen("/dev/null", "r");  // fmemopen of 0 bytes
   const Captured run = capture([&](std::FILE* out, std::FILE* errors) {
     try {
-      return beamcalc::run_batch(definition, {}, workers, in, "the input", out,
-                                 errors);
+      return beamcalc::run_batch(definition, {}, {}, workers, in, "the input",
+                                 out, errors);
     } catch (const beamcalc::UsageError&) {
       return 2;
     }
@@ -75,16 +75,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const std::vector<CsvRecord> lines = records_of(table);
   require(!given.empty() && lines.size() == given.size(), "one line a record");
   const std::size_t columns = lines[0].fields.size();
-  require(lines[0].fields[columns - 1].text == "error", "the error column");
+  require(lines[0].fields[columns - 1].text == "error" &&
+              lines[0].fields[columns - 2].text == "beam_error",
+          "the error columns");
   std::string expected_messages;
   const std::string program = "girder" + std::to_string(definition.case_number);
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const CsvRecord& line = lines[i];
     require(line.fault.empty() && line.fields.size() == columns, "a line");
     const std::string& error = line.fields[columns - 1].text;
-    // The figures of the general solution stand just before the error.
-    const bool computed = !line.fields[columns - 9].text.empty();
-    require(computed == error.empty(), "an error or the results");
+    const std::string& beam_error = line.fields[columns - 2].text;
+    // The figures of the general solution stand before beam_error, which
+    // says why there are none; a line that could not be used has neither.
+    const bool computed = !line.fields[columns - 10].text.empty();
+    require(error.empty() ? computed != !beam_error.empty()
+                          : !computed && beam_error.empty(),
+            "an error, the figures, or why there are none");
     if (!error.empty()) {
       expected_messages += program + ": line " + std::to_string(given[i].line) +
                            ": " + error + "\n";

@@ -34,8 +34,8 @@
 #include <string_view>
 #include <vector>
 
-#include "beamcalc/cases.h"
-#include "beamcalc/command_line.h"
+#include "cases/cases.h"
+#include "faces/command_line.h"
 #include "fuzz/prints_non_finite.h"
 #include "tests/captured.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "beamcalc/console.h"
+#include "faces/console.h"
 
 namespace {
 

@@ -20,9 +20,12 @@
 #include <vector>
 
 #include "beamcalc/beam.h"
-#include "beamcalc/formats.h"
-#include "beamcalc/plot.h"
-#include "beamcalc/whole_beam.h"
+#include "faces/along.h"
+#include "faces/beam_json.h"
+#include "faces/beam_text.h"
+#include "faces/formats.h"
+#include "faces/limits.h"
+#include "faces/plot.h"
 #include "fuzz/prints_non_finite.h"
 
 namespace {
@@ -203,7 +206,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   if (const std::string why = beamcalc::undrawable_value(s); !why.empty()) {
     fail("a value to draw is not finite", beam, why);
   }
-  const std::string json = beamcalc::json_text(beamcalc::beam_json(s));
+  const std::string json =
+      beamcalc::json_text(beamcalc::beam_json(s, beamcalc::UnitSystem::si));
   if (prints_non_finite(json)) fail("the JSON prints nan or inf", beam, json);
   if (deflects) {
     for (const beamcalc::DeflectionLimit& limit :

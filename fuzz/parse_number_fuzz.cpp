@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "beamcalc/console.h"
+#include "faces/console.h"
 
 namespace {
 

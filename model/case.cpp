@@ -3,12 +3,15 @@
 namespace beamcalc {
 
 CaseResults solve_case(const CaseDefinition& definition,
-                       std::span<const float> inputs) {
+                       std::span<const float> inputs,
+                       std::span<const double> typed) {
   CaseResults r;
   definition.solve(inputs.data(), r.values.data());
   std::array<double, most_inputs> in{};
   std::array<double, most_results> out{};
-  for (std::size_t i = 0; i < inputs.size(); ++i) in[i] = inputs[i];
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    in[i] = typed.empty() ? static_cast<double>(inputs[i]) : typed[i];
+  }
   for (std::size_t j = 0; j < definition.results.size(); ++j) {
     out[j] = r.values[j];
   }

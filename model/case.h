@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "beamcalc/beam.h"
-#include "beamcalc/units.h"
 #include "model/expression.h"
+#include "model/units.h"
 
 namespace beamcalc {
 
@@ -162,6 +162,13 @@ constexpr std::array<Result, N> results_of(const Input (&inputs)[I],
   for (Result& r : compiled) {
     r.when.compile(inputs, compiled);
     r.general.at.compile(inputs, std::span<const Result>{});
+    // A condition is stated with what the results give: a value that the
+    // dialogue echoes is not among them.
+    for (std::size_t i = 0; i < N; ++i) {
+      if (compiled[i].echo && r.when.names_result(i)) {
+        throw "a condition names a value that only the dialogue echoes";
+      }
+    }
   }
   return compiled;
 }
@@ -187,7 +194,7 @@ struct Step {
 
 namespace screen {
 constexpr Step line(std::string_view text) { return {Step::Kind::line, text}; }
-inline constexpr Step signal = {Step::Kind::signal};
+inline constexpr Step attention_signal = {Step::Kind::signal};
 constexpr Step ask(std::string_view symbol, std::string_view prompt) {
   return {Step::Kind::ask, prompt, symbol};
 }
@@ -232,19 +239,9 @@ struct CaseResults {
   std::bitset<most_results> holds;
 };
 
-class Asker;
-class Reporter;
-
 struct CaseDefinition {
   int case_number;
   CaseGroup group;
-  // Until every case is data: a case's screens, and the procedure that
-  // asks its inputs and reports its results through a face.
-  Lines title_block = {};
-  Lines diagram = {};
-  bool signal_before_title_pause = false;
-  Lines scope_lines = {};
-  std::optional<Beam> (*model)(Asker&, Reporter&) = nullptr;
   // The beam and its loading in words ("Simple beam, concentrated load at
   // any point"), and the loading as the list of cases writes it.
   std::string_view title = {};
@@ -265,9 +262,13 @@ struct CaseDefinition {
 };
 
 // The case's results for inputs rounded to single precision, with their
-// conditions.
+// conditions. The conditions are held to the inputs as typed, `typed`,
+// where they are known (empty: the inputs themselves): they say where the
+// formulas give the values of the general solution of the beam that the
+// typed values describe, whose places the conditions compare.
 CaseResults solve_case(const CaseDefinition& definition,
-                       std::span<const float> inputs);
+                       std::span<const float> inputs,
+                       std::span<const double> typed = {});
 
 // Why the case refuses the inputs, or empty.
 std::string refusal_of(const CaseDefinition& definition,

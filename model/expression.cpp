@@ -5,6 +5,16 @@
 
 namespace beamcalc {
 
+namespace {
+
+// Two values within this of each other are equal in a comparison: what
+// rounding leaves of a sum such as L - b, which on paper equals X.
+double rounding(double a, double b) {
+  return 1e-12 * std::max(std::fabs(a), std::fabs(b));
+}
+
+}  // namespace
+
 double Expression::value(std::span<const double> inputs,
                          std::span<const double> results) const {
   double stack[deepest];
@@ -50,22 +60,22 @@ double Expression::value(std::span<const double> inputs,
         a = a / b;
         break;
       case Op::less:
-        a = a < b ? 1.0 : 0.0;
+        a = a < b - rounding(a, b) ? 1.0 : 0.0;
         break;
       case Op::less_equal:
-        a = a <= b ? 1.0 : 0.0;
+        a = a <= b + rounding(a, b) ? 1.0 : 0.0;
         break;
       case Op::greater:
-        a = a > b ? 1.0 : 0.0;
+        a = a > b + rounding(a, b) ? 1.0 : 0.0;
         break;
       case Op::greater_equal:
-        a = a >= b ? 1.0 : 0.0;
+        a = a >= b - rounding(a, b) ? 1.0 : 0.0;
         break;
       case Op::equal:
-        a = a == b ? 1.0 : 0.0;
+        a = std::fabs(a - b) <= rounding(a, b) ? 1.0 : 0.0;
         break;
       case Op::not_equal:
-        a = a == a && b == b && a != b ? 1.0 : 0.0;
+        a = std::fabs(a - b) > rounding(a, b) ? 1.0 : 0.0;
         break;
       case Op::both:
         a = (a != 0.0 && a == a) && (b != 0.0 && b == b) ? 1.0 : 0.0;

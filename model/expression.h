@@ -9,6 +9,9 @@
 // != (chained as in "0 <= X <= a", which is "0 <= X and X <= a"), `and`,
 // `or`, parentheses, and abs(e), sqrt(e), min(a, b), max(a, b). A
 // comparison is 1 when it holds and 0 when not; one with NaN does not hold.
+// Values within 1e-12 of each other (of the larger) compare equal, so that
+// a place worked out as a sum (L - b) is the place it is on paper: X < L - b
+// does not hold for an X that rounding alone puts left of L - b.
 #pragma once
 
 #include <array>
@@ -32,6 +35,14 @@ class Expression {
   // `results` (tables of records with a `symbol`).
   template <typename Inputs, typename Results>
   constexpr void compile(const Inputs& inputs, const Results& results);
+
+  // True when the formula names the result of that index.
+  constexpr bool names_result(std::size_t index) const {
+    for (std::size_t i = 0; i < size_; ++i) {
+      if (steps_[i].op == Op::result && steps_[i].index == index) return true;
+    }
+    return false;
+  }
 
   // The value for these inputs and results, in the order of the symbols
   // the formula was compiled with.

@@ -2,8 +2,8 @@
 // the program of one.
 #include <cstdio>
 
-#include "beamcalc/cases.h"
-#include "beamcalc/front_door.h"
+#include "cases/cases.h"
+#include "faces/front_door.h"
 
 int main(int argc, char** argv) {
   return beamcalc::run_front_door(beamcalc::cases::all, argc, argv, stdout,

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "beamcalc/console.h"
+#include "faces/console.h"
 
 class MemorySession {
  public:

@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
-#include "beamcalc/cases.h"
-#include "beamcalc/command_line.h"
-#include "beamcalc/front_door.h"
-#include "beamcalc/run_case.h"
+#include "cases/cases.h"
+#include "faces/command_line.h"
+#include "faces/front_door.h"
+#include "faces/session.h"
 #include "tests/captured.h"
 #include "tests/memory_session.h"
 
@@ -195,8 +195,8 @@ std::vector<Face> faces() {
              "\n20\n10\n6\n13\n29e6\n1000\ns\n"
              "\n10\n10\n4\n2\n29000\n100\nq\n");
          const int status = as_face([&] {
-           return beamcalc::run_case(girder8, session.console(),
-                                     session.errors());
+           return beamcalc::run_session(girder8, session.console(),
+                                        session.errors());
          });
          return Captured{status, session.output(), session.error_output()};
        }},

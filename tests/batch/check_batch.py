@@ -6,12 +6,16 @@ Python's csv and json modules.
       girder8 on girder8.csv: every line of the input gives one line of the
       table, in order; the good lines' values equal the textbook formulas of
       a simple beam with a point load (an independent calculation); the
-      other lines carry the reasons that girder8.errors holds, which are
-      also the messages on standard error.
+      lines that cannot be used carry the reasons that girder8.errors
+      holds, which are also the messages on standard error; the lines
+      whose beam has no general solution keep the case's results and say
+      why in beam_error.
   check_batch.py oneshot BUILD_DIR SESSIONS_DIR
-      every program on lines made from its example inputs: each computed
-      line equals the one-shot JSON of the same inputs, digit for digit,
-      and each line that fails fails there too, for the same reason.
+      every program on lines made from its example inputs: each line
+      equals the one-shot JSON of the same inputs, digit for digit, its
+      results and their conditions, the general solution's figures or why
+      there are none, and each line that fails fails there too, for the
+      same reason.
   check_batch.py edges BUILD_DIR
       a header alone, the header's errors, a file that ends inside a quoted
       field, --limit's pass column.
@@ -42,6 +46,15 @@ def run(program, args, data=None):
 
 def table(text):
     return list(csv.reader(io.StringIO(text, newline="")))
+
+
+def bare(name):
+    """A column's name without its unit: "Mmax" of "Mmax[ft-kips]"."""
+    return name.split("[", 1)[0]
+
+
+def row_values(header, row):
+    return dict(zip([bare(name) for name in header], row))
 
 
 def close(value, expected, tolerance):
@@ -100,15 +113,26 @@ def check_fixture(build, fixture_dir):
         line += 1 + sum(field.count("\n") for field in record)
     rows = table(out)
     header = rows[0]
-    inputs = ["L", "P", "a", "X", "E", "I"]
-    results = ["Mmax", "RL", "RR", "Mx", "Dmax", "xDmax", "Da", "Dx"]
-    check(header == inputs + results + BEAM_COLUMNS + ["error"],
+    inputs = ["L[ft]", "P[kips]", "a[ft]", "X[ft]", "E[psi]", "I[in^4]"]
+    results = ["Mmax[ft-kips]", "RL[kips]", "RR[kips]", "Mx[ft-kips]",
+               "Mx_holds", "Dmax[in]", "Dmax_holds", "xDmax[ft]",
+               "xDmax_holds", "Da[in]", "Dx[in]", "Dx_holds"]
+    beam_columns = ["beam_M_max[ft-kips]", "beam_M_max_x[ft]",
+                    "beam_M_min[ft-kips]", "beam_M_min_x[ft]",
+                    "beam_V_max[kips]", "beam_D_max[in]", "beam_D_max_x[ft]",
+                    "beam_ratio"]
+    check(header == inputs + results + beam_columns + ["beam_error", "error"],
           "girder8 fixture: header %s" % header)
     check(len(rows) == len(records), "girder8 fixture: %d lines for %d records"
           % (len(rows), len(records)))
     names = [name.strip() for name in records[0]]
+    inputs = [bare(name) for name in inputs]
+    results = [bare(name) for name in results]
+    no_solution = {11: "L must be a positive length",
+                   12: "the load P at a lies off the beam (0 to L)",
+                   13: "I must be a positive number"}
     for record, start, row in zip(records[1:], starts[1:], rows[1:]):
-        values = dict(zip(header, row))
+        values = row_values(header, row)
         where = "girder8 fixture, line %d" % start
         if start in reasons:
             check(values["error"] == reasons[start],
@@ -120,7 +144,25 @@ def check_fixture(build, fixture_dir):
         given = {name: float(field) for name, field in zip(names, record)}
         for name in inputs:
             check(float(values[name]) == given[name], "%s: %s" % (where, name))
-        case, beam = point_load_beam(*(given[name] for name in inputs))
+        if start in no_solution:
+            # The case's results stand (L = 0 makes them all undefined);
+            # the general solution's are empty.
+            check(values["beam_error"] == no_solution[start],
+                  "%s: beam_error %r" % (where, values["beam_error"]))
+            check((values["RL"] != "" or given["L"] == 0) and
+                  all(values[name] == "" for name in BEAM_COLUMNS),
+                  where + ": the results of a beam without a solution")
+            continue
+        check(values["beam_error"] == "", where + ": " + values["beam_error"])
+        L, P, a, X, E, I = (given[name] for name in inputs)
+        case, beam = point_load_beam(L, P, a, X, E, I)
+        # The conditions of the case's lines: the moment and deflection at X
+        # left of the load, the largest deflection in the longer part a.
+        holds = {"Mx": X <= a, "Dx": X <= a, "Dmax": a >= L - a,
+                 "xDmax": a >= L - a and a < L}
+        for name, expected in holds.items():
+            check(values[name + "_holds"] == ("1" if expected else "0"),
+                  "%s: %s_holds = %s" % (where, name, values[name + "_holds"]))
         for name, expected in case.items():
             check(close(values[name], expected, 2e-6),
                   "%s: %s = %s, not %r" % (where, name, values[name], expected))
@@ -157,11 +199,12 @@ def check_oneshot(build, sessions):
         status, out, err = run(program, ["--batch"], data.encode())
         rows = table(out)
         header = rows[0]
-        check(header[:len(names)] == names, "girder%d: header %s" % (n, header))
+        check([bare(name) for name in header[:len(names)]] == names,
+              "girder%d: header %s" % (n, header))
         check(len(rows) == len(lines) + 1, "girder%d: %d lines" % (n, len(rows)))
         failed = False
         for line, row in zip(lines, rows[1:]):
-            values = dict(zip(header, row))
+            values = row_values(header, row)
             args = ["%s=%s" % pair for pair in zip(names, line)]
             where = "girder%d %s" % (n, " ".join(args))
             code, text, message = run(program, ["--format=json"] + args)
@@ -170,19 +213,26 @@ def check_oneshot(build, sessions):
                 check(values["error"] == message.split(": ", 1)[1].strip(),
                       "%s: error %r, one-shot %r" % (where, values["error"], message))
                 continue
-            document = json.loads(text, parse_float=str, parse_int=str)
-            if document["beam"] is None:
-                failed = True
-                check(values["error"] == "no general solution of the beam: "
-                      + document["beam_error"], where + ": " + values["error"])
-                continue
             check(values["error"] == "", where + ": " + values["error"])
+            document = json.loads(text, parse_float=str, parse_int=str)
             for name, value in document["inputs"].items():
                 check(values[name] == value, "%s: input %s" % (where, name))
             for result in document["results"]:
                 value = result["value"] if result["value"] is not None else ""
                 check(values[result["name"]] == value, "%s: %s = %s, one-shot %s"
                       % (where, result["name"], values[result["name"]], value))
+                if result["holds"] is not None:
+                    holds = "1" if result["holds"] else "0"
+                    check(values[result["name"] + "_holds"] == holds,
+                          "%s: %s_holds" % (where, result["name"]))
+            if document["beam"] is None:
+                # The case's results stand, without the general solution's.
+                check(values["beam_error"] == document["beam_error"],
+                      where + ": beam_error " + values["beam_error"])
+                check(all(values[name] == "" for name in BEAM_COLUMNS),
+                      where + ": figures of a beam without a solution")
+                continue
+            check(values["beam_error"] == "", where + ": " + values["beam_error"])
             extremes = document["beam"]["extremes"]
             moment, shear = extremes["moment"], extremes["shear"]
             expected = {"beam_M_max": moment["max"]["value"],
@@ -214,7 +264,11 @@ def check_edges(build):
     cases = [
         # input, arguments, status, output, standard error
         (b"L,w,X,E,I\n", [], 0,
-         "L,w,X,E,I,Mmax,RL,Dmax,Mx,Vx,Dx," + ",".join(BEAM_COLUMNS) + ",error\n", ""),
+         "L[ft],w[kips/ft],X[ft],E[psi],I[in^4],Mmax[ft-kips],RL[kips],"
+         "Dmax[in],Mx[ft-kips],Vx[kips],Dx[in],beam_M_max[ft-kips],"
+         "beam_M_max_x[ft],beam_M_min[ft-kips],beam_M_min_x[ft],"
+         "beam_V_max[kips],beam_D_max[in],beam_D_max_x[ft],beam_ratio,"
+         "beam_error,error\n", ""),
         (b"", [], 2, "",
          "girder1: the batch is empty: its first line names the inputs, L, w, X, E, I\n"),
         (b"L,w,X,E\n", [], 2, "", "girder1: the header misses input I" + known),
@@ -273,12 +327,12 @@ def check_edges(build):
     data = b"L,w,X,E,I\n20,2,5,29000000,1000\n20,2,5,29000000,100\n"
     status, out, err = run(girder1, ["--batch", "--limit=L/360"], data)
     rows = table(out)
-    check(status == 1 and rows[0][-2:] == ["pass", "error"]
-          and [row[-2] for row in rows[1:]] == ["1", "0"] and err == "",
+    check(status == 1 and rows[0][-3:] == ["pass", "beam_error", "error"]
+          and [row[-3] for row in rows[1:]] == ["1", "0"] and err == "",
           "limit L/360: %r" % ((status, out, err),))
     status, out, err = run(girder1, ["--batch", "--limit=1in"],
                            b"L,w,X,E,I\n20,2,5,29000000,1000\n")
-    check(status == 0 and table(out)[1][-2] == "1", "limit 1in: %r" % out)
+    check(status == 0 and table(out)[1][-3] == "1", "limit 1in: %r" % out)
 
 
 def main():

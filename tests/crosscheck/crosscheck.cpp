@@ -1,6 +1,6 @@
 // Holds a beam program's printed values against the general solution of the
-// beam that the program describes, wherever each value's line claims to
-// hold:
+// beam that the program describes, wherever each value claims to hold: the
+// program's own claims, and those of a claims file.
 //
 //   crosscheck PROGRAM CLAIMS [--samples N] [--seed S]
 //
@@ -8,7 +8,12 @@
 // realistic inputs as the claims file says, runs
 // `PROGRAM --format=json NAME=VALUE ...` (no shell, at most 10 s), rebuilds
 // the beam from the JSON's "beam" object, solves it with beamcalc::Solution
-// and checks every claim whose condition holds. A sample is skipped when
+// and checks every claim whose condition holds. The program's own claims
+// come from its JSON: a result whose "general" names a value of the general
+// solution ("expression": "-VL(L)", within "within" where it says so) is
+// that value wherever it holds, under its "condition"; the program's
+// "holds" must agree with the condition as evaluated here. The claims file
+// adds the inputs to sample and any other claims. A sample is skipped when
 // the program refuses the inputs (exit status 1) or writes "beam": null.
 // A failure prints the program with its inputs, ready to run again by
 // hand; after 10 failures it stops. At the end one line per claim tells how
@@ -41,33 +46,37 @@
 //
 // A claim line is RESULT = EXPR [when COND] [within TOL], or RESULT --
 // REASON for a printed value that is deliberately not checked. A result
-// may have several lines; every printed value needs at least one.
+// may have several lines; every printed value needs at least one, or a
+// claim of the program's own.
 //
 // EXPR: numbers, + - * /, unary minus, parentheses, and names: the inputs
-// as the program echoes them and its results, both rounded to float (the
-// program writes a float as its shortest decimal, so this is the value it
-// used; an undefined result is NaN), and the general solution. V(x), M(x),
+// as the program echoes them (the numbers as typed, of which the beam's
+// places are made), its results rounded to float (the program writes a
+// float as its shortest decimal, so this is the value it used; an
+// undefined result is NaN), and the general solution. V(x), M(x),
 // S(x), D(x): shear (kips), moment (ft-kips), slope (radians), deflection
 // (inches, downward) just right of x (just left at the right end); VL(x),
 // ML(x): shear and moment just left of x; R(x), RM(x): the force (upward)
-// and moment of the support at x. As the program's positions are floats,
-// an x within two float steps of an end, a support or a load point is
-// taken there. maxV minV maxM minM maxD minD, and
+// and moment of the support at x. An x within rounding (1e-12 of the
+// length) of an end, a support or a load point is taken there. maxV minV
+// maxM minM maxD minD, and
 // xmaxV ... xminD where they are. Also abs(e), sqrt(e), min(a, b),
 // max(a, b). An input or result of the same name hides a solution value
 // (with a warning); a function is told by its parentheses.
 //
-// COND: comparisons (< <= > >= == !=) of EXPRs joined by `and` and `or`
+// COND: comparisons (< <= > >= == !=) of EXPRs, chained as in
+// "0 <= X <= a" and joined by `and` and `or`
 // (`and` binds tighter), with parentheses; a comparison with NaN does not
-// hold.
+// hold, and values within 1e-12 of the larger compare equal, as the
+// programs compare them.
 //
 // A printed value c passes against the general value g when |c - g| <=
 // TOL * scale (TOL 2e-5 by default, single-precision rounding). The scale
-// follows the result's unit: "ft-kips" the largest moment, else "kips" the
-// largest shear or reaction, "inch" the largest deflection, "feet" or "ft"
-// the beam's length, anything else |g|. So that a formula that cancels to
-// zero (a load on a support) is not judged by its rounding, the allowed
-// difference is at least 2^-21 (8 float roundings) of what the loads'
+// follows the result's quantity: a moment the largest moment, a force the
+// largest shear or reaction, a deflection the largest deflection, a length
+// or a position the beam's length, anything else |g|. So that a formula that
+// cancels to zero (a load on a support) is not judged by its rounding, the
+// allowed difference is at least 2^-21 (8 float roundings) of what the loads'
 // total F would give on the whole length: F L, F, F L^3 / 48 EI.
 #include <fcntl.h>
 #include <poll.h>
@@ -99,6 +108,7 @@
 #include <vector>
 
 #include "beamcalc/beam.h"
+#include "faces/beam_json.h"
 
 namespace {
 
@@ -354,24 +364,33 @@ class Parser {
     }
     return {Node::Kind::logic, op, 0.0, {std::move(left), std::move(right)}};
   }
+  // A comparison, or a chain of them as in "0 <= X <= a", which is each
+  // neighbour compared and all of it holding.
   Node comparison() {
     Node left = sum();
+    std::optional<Node> chain;
+    for (std::string op = comparison_op(); !op.empty(); op = comparison_op()) {
+      ++position_;
+      Node right = sum();
+      if (left.is_truth() || right.is_truth()) {
+        throw BadClaims{line_, "'" + op + "' compares values"};
+      }
+      Node compared{Node::Kind::comparison, op, 0.0, {left, right}};
+      chain = chain ? logic("and", std::move(*chain), std::move(compared))
+                    : std::move(compared);
+      left = std::move(right);
+    }
+    return chain ? std::move(*chain) : left;
+  }
+  std::string comparison_op() const {
     static constexpr std::string_view comparisons[] = {"<",  "<=", ">",
                                                        ">=", "==", "!="};
     for (std::string_view op : comparisons) {
       if (peek().kind == Token::symbol && peek().text == op) {
-        ++position_;
-        Node right = sum();
-        if (left.is_truth() || right.is_truth()) {
-          throw BadClaims{line_, "'" + std::string(op) + "' compares values"};
-        }
-        return {Node::Kind::comparison,
-                std::string(op),
-                0.0,
-                {std::move(left), std::move(right)}};
+        return std::string(op);
       }
     }
-    return left;
+    return "";
   }
   Node sum() {
     Node left = product();
@@ -498,13 +517,16 @@ bool holds(const Node& node, const Scope& scope) {
   const double a = evaluate(node.operands[0], scope);
   const double b = evaluate(node.operands[1], scope);
   if (std::isnan(a) || std::isnan(b)) return false;
+  // As the programs compare: within 1e-12 of the larger is equal, so that
+  // a place worked out as a sum is the place it is on paper.
+  const double rounding = 1e-12 * std::max(std::fabs(a), std::fabs(b));
   const std::string& op = node.text;
-  if (op == "<") return a < b;
-  if (op == "<=") return a <= b;
-  if (op == ">") return a > b;
-  if (op == ">=") return a >= b;
-  if (op == "==") return a == b;
-  return a != b;
+  if (op == "<") return a < b - rounding;
+  if (op == "<=") return a <= b + rounding;
+  if (op == ">") return a > b + rounding;
+  if (op == ">=") return a >= b - rounding;
+  if (op == "==") return std::fabs(a - b) <= rounding;
+  return std::fabs(a - b) > rounding;
 }
 
 // ---------------------------------------------------------------------------
@@ -524,6 +546,9 @@ struct Claim {
   std::optional<Node> value;  // none: documented, not checked
   std::optional<Node> condition;
   double tolerance = default_tolerance;
+  // A claim of the case's own, from its JSON: its result's general value,
+  // checked where the program says the result holds.
+  bool of_the_case = false;
 };
 
 struct ClaimsFile {
@@ -798,6 +823,13 @@ struct Printed {
   std::string label;
   double value;  // NaN where the program prints undefined
   std::string unit;
+  std::string quantity;
+  std::optional<bool> holds;  // none for a result without a condition
+  // The value of the general solution the program says the result is, in
+  // the claims' language ("-VL(L)"), and how closely; empty for none.
+  std::string general;
+  double within = 0.0;
+  std::string condition;  // as the program writes it, empty for none
 };
 
 struct Sample {
@@ -809,63 +841,14 @@ struct Sample {
   std::string beam_error;
 };
 
-double number_at(const Json& object, const char* key) {
-  return object.at(key).get<double>();
-}
-
-std::optional<double> optional_number(const Json& object, const char* key) {
-  const Json& value = object.at(key);
-  if (value.is_null()) return std::nullopt;
-  return value.get<double>();
-}
-
-beamcalc::SupportKind support_kind(const std::string& kind) {
-  if (kind == "pin") return beamcalc::SupportKind::pin;
-  if (kind == "fixed") return beamcalc::SupportKind::fixed;
-  if (kind == "guided") return beamcalc::SupportKind::guided;
-  throw Broken{"writes a support of unknown kind '" + kind + "'"};
-}
-
-void add_load(const Json& load, Beam& beam) {
-  const std::string kind = load.at("kind").get<std::string>();
-  if (kind == "point") {
-    const double x = number_at(load, "x");
-    beam.point_loads.push_back(
-        {x, number_at(load, "force"), "at x = " + float_text(x)});
-  } else if (kind == "moment") {
-    const double x = number_at(load, "x");
-    beam.moments.push_back(
-        {x, number_at(load, "moment"), "at x = " + float_text(x)});
-  } else if (kind == "distributed") {
-    const double x1 = number_at(load, "x1");
-    const double x2 = number_at(load, "x2");
-    beam.distributed_loads.push_back(
-        {x1, x2, number_at(load, "w1"), number_at(load, "w2"),
-         "from x = " + float_text(x1) + " to " + float_text(x2)});
-  } else {
-    throw Broken{"writes a load of unknown kind '" + kind + "'"};
-  }
-}
-
+// The program's beam, read as any beam object is.
 Beam beam_from(const Json& object) {
-  Beam beam;
-  beam.length = number_at(object, "length");
-  for (const Json& support : object.at("supports")) {
-    const double x = number_at(support, "x");
-    beam.supports.push_back(
-        {x, support_kind(support.at("kind").get<std::string>()),
-         "the support at x = " + float_text(x)});
+  try {
+    return beamcalc::beam_from_json(object);
+  } catch (const beamcalc::BeamJsonError& error) {
+    throw Broken{"writes a beam that cannot be read (" + error.where +
+                 "): " + error.message};
   }
-  for (const Json& load : object.at("loads")) add_load(load, beam);
-  beam.E = optional_number(object, "E");
-  beam.I = optional_number(object, "I");
-  if (object.contains("points")) {
-    for (const Json& point : object.at("points")) {
-      beam.points.push_back(
-          {point.at("input").get<std::string>(), number_at(point, "x")});
-    }
-  }
-  return beam;
 }
 
 // The program writes a float as its shortest decimal, which reads back to
@@ -877,8 +860,9 @@ double as_float(const Json& value) {
 Sample read_document(const Json& document, std::vector<Argument> arguments) {
   Sample sample;
   sample.arguments = std::move(arguments);
+  // The inputs as typed, which the beam's places are made of.
   for (const auto& [name, value] : document.at("inputs").items()) {
-    sample.inputs[name] = as_float(value);
+    sample.inputs[name] = value.get<double>();
   }
   for (const Json& result : document.at("results")) {
     const std::string name = result.at("name").get<std::string>();
@@ -887,9 +871,23 @@ Sample read_document(const Json& document, std::vector<Argument> arguments) {
       throw Broken{"prints the result " + name + " twice"};
     }
     sample.result_names.push_back(name);
-    sample.results[name] = {result.at("label").get<std::string>(),
-                            value.is_null() ? std::nan("") : as_float(value),
-                            result.at("unit").get<std::string>()};
+    Printed printed{result.at("label").get<std::string>(),
+                    value.is_null() ? std::nan("") : as_float(value),
+                    result.at("unit").get<std::string>(),
+                    result.at("quantity").get<std::string>(),
+                    {},
+                    {},
+                    0.0,
+                    {}};
+    if (!result.at("holds").is_null()) {
+      printed.holds = result.at("holds").get<bool>();
+      printed.condition = result.at("condition").get<std::string>();
+    }
+    if (const Json& general = result.at("general"); !general.is_null()) {
+      printed.general = general.at("expression").get<std::string>();
+      printed.within = general.value("within", 0.0);
+    }
+    sample.results[name] = std::move(printed);
   }
   const Json& beam = document.at("beam");
   if (beam.is_null()) {
@@ -1040,17 +1038,13 @@ class ClaimScope : public Scope {
   const Solution& general() const { return solution_; }
 
  private:
-  // The beam's positions are floats that the program computed (L + a), a
-  // claim's are doubles: within two float steps of an end, a support or a
-  // load point, x is taken there, so that a value just right or just left
-  // of it is on the side the claim means. A sampled input is on such a
-  // point exactly or several steps from it, as 6 digits are coarser than a
-  // float.
+  // The beam's positions are doubles that the program computed from the
+  // inputs (L + a), a claim's are doubles computed here: within rounding
+  // of an end, a support or a load point, x is taken there, so that a value
+  // just right or just left of it is on the side the claim means.
   double snapped(double x) const {
-    const float single = std::fabs(static_cast<float>(x));
     double best = x;
-    double best_distance =
-        2.0 * static_cast<double>(std::nextafter(single, INFINITY) - single);
+    double best_distance = 1e-12 * solution_.beam().length;
     for (double at : solution_.breaks()) {
       if (std::fabs(x - at) <= best_distance) {
         best = at;
@@ -1119,7 +1113,8 @@ struct Measure {
   double least;
 };
 
-Measure measure_for(std::string_view unit, const Solution& s, double general) {
+Measure measure_for(std::string_view quantity, const Solution& s,
+                    double general) {
   constexpr double roundings = 0x1.0p-21;  // 8 float roundings
   const Beam& beam = s.beam();
   const double L = beam.length;
@@ -1127,10 +1122,10 @@ Measure measure_for(std::string_view unit, const Solution& s, double general) {
   const auto measure = [](double scale, double natural) {
     return Measure{std::max(scale, tiny), roundings * natural};
   };
-  if (unit.find("ft-kips") != std::string_view::npos) {
+  if (quantity == "moment") {
     return measure(larger_end(s.moment_range()), F * L);
   }
-  if (unit.find("kips") != std::string_view::npos) {
+  if (quantity == "force") {
     // A load on a support goes into its reaction without a shear.
     double largest = larger_end(s.shear_range());
     for (const beamcalc::Reaction& r : s.reactions()) {
@@ -1138,15 +1133,12 @@ Measure measure_for(std::string_view unit, const Solution& s, double general) {
     }
     return measure(largest, F);
   }
-  if (unit.find("inch") != std::string_view::npos && s.deflection_range()) {
+  if (quantity == "deflection" && s.deflection_range()) {
     const double stiffness = *beam.E * *beam.I / 144000.0;  // kip ft^2
     return measure(larger_end(*s.deflection_range()),
                    F * L * L * L / (48.0 * stiffness) * 12.0);
   }
-  if (unit.find("feet") != std::string_view::npos ||
-      unit.find("ft") != std::string_view::npos) {
-    return measure(L, 0.0);
-  }
+  if (quantity == "length" || quantity == "position") return measure(L, 0.0);
   return measure(std::fabs(general), 0.0);
 }
 
@@ -1163,6 +1155,22 @@ std::string shown(const Claim& claim) {
   return text;
 }
 
+// The case's own claims, from the results of a sample: each result that is
+// a value of the general solution is that value, wherever it holds.
+void add_case_claims(ClaimsFile& file, const Sample& sample) {
+  for (const std::string& name : sample.result_names) {
+    const Printed& printed = sample.results.at(name);
+    if (printed.general.empty()) continue;
+    std::string text = name + " = " + printed.general;
+    if (!printed.condition.empty()) text += " when " + printed.condition;
+    if (printed.within > 0.0) text += " within " + text_of(printed.within);
+    Parser parser(tokenize(text, 0), 0);
+    Claim claim = parse_claim(parser, 0, text);
+    claim.of_the_case = true;
+    file.claims.push_back(std::move(claim));
+  }
+}
+
 struct ClaimStats {
   int checked = 0;
   double worst = 0.0;  // the largest difference over the allowed one
@@ -1174,6 +1182,7 @@ class Checker {
       : program_(std::move(program)),
         file_(file),
         name_(file.path.substr(file.path.rfind('/') + 1)),
+        program_name_(program_.substr(program_.rfind('/') + 1)),
         stats_(file.claims.size()) {}
 
   bool stopped() const { return failures_ >= max_failures; }
@@ -1228,28 +1237,40 @@ class Checker {
 
  private:
   std::string where(const Claim& claim) const {
+    if (claim.of_the_case) return program_name_ + " (its own)";
     return name_ + ":" + std::to_string(claim.line);
   }
 
-  // The program reads each argument as the nearest float.
+  // The program reads each argument as the double it writes.
   void check_echo(const Sample& sample) {
     std::string wrong;
     for (const Argument& a : sample.arguments) {
-      const double read =
-          static_cast<double>(std::strtof(a.text.c_str(), nullptr));
+      const double read = std::strtod(a.text.c_str(), nullptr);
       const double echoed = sample.inputs.at(a.name);
       if (echoed != read) wrong += " " + a.name + "=" + float_text(echoed);
     }
     if (!wrong.empty()) {
       fail(sample, "the inputs the program echoes",
-           "are not the floats it was given:" + wrong);
+           "are not the numbers it was given:" + wrong);
     }
   }
 
   void check_claim(const Claim& claim, ClaimStats& stats, const Sample& sample,
                    const ClaimScope& scope) {
     try {
-      if (claim.condition && !holds(*claim.condition, scope)) return;
+      const bool applies = !claim.condition || holds(*claim.condition, scope);
+      // The program says where its own claims hold: it must say so where
+      // their condition, evaluated here, holds, and nowhere else.
+      const std::optional<bool> case_holds =
+          sample.results.at(claim.result).holds;
+      if (claim.of_the_case && case_holds && *case_holds != applies) {
+        fail(sample, where(claim) + ": " + shown(claim),
+             std::string("the program says it ") +
+                 (*case_holds ? "holds" : "does not hold") +
+                 ", its condition evaluated here says otherwise");
+        return;
+      }
+      if (!applies) return;
       ++stats.checked;
       const double general = evaluate(*claim.value, scope);
       const Printed& printed = sample.results.at(claim.result);
@@ -1264,7 +1285,7 @@ class Checker {
                  text_of(general));
         return;
       }
-      const Measure m = measure_for(printed.unit, scope.general(), general);
+      const Measure m = measure_for(printed.quantity, scope.general(), general);
       const double allowed = std::max(claim.tolerance * m.scale, m.least);
       const double difference = std::fabs(printed.value - general);
       stats.worst = std::max(stats.worst, difference / allowed);
@@ -1295,6 +1316,7 @@ class Checker {
   std::string program_;
   const ClaimsFile& file_;
   std::string name_;  // the claims file's name without its directory
+  std::string program_name_;
   std::vector<ClaimStats> stats_;
   int failures_ = 0;
 };
@@ -1347,24 +1369,26 @@ Options parse_options(int argc, char** argv) {
   return options;
 }
 
-int crosscheck(const Options& options, const ClaimsFile& file) {
+int crosscheck(const Options& options, ClaimsFile file) {
   std::mt19937_64 random(options.seed);
-  Checker checker(options.program, file);
+  // The checker is made with the first sample that the program answers,
+  // which brings the case's own claims.
+  std::optional<Checker> made;
   int taken = 0;
   int skipped = 0;
   std::string skip_reason;
-  bool names_checked = false;
-  for (; taken < options.samples && !checker.stopped(); ++taken) {
+  for (; taken < options.samples && !(made && made->stopped()); ++taken) {
     std::string refusal;
     std::optional<Sample> sample = take_sample(
         options.program, file, sample_inputs(file, random), refusal);
     if (sample) {
-      check_documented(file, *sample);
-      if (!names_checked) {
+      if (!made) {
+        add_case_claims(file, *sample);
         check_names(file, *sample);
         warn_about_hidden_names(file, *sample);
-        names_checked = true;
+        made.emplace(options.program, file);
       }
+      check_documented(file, *sample);
       if (!sample->beam) refusal = "no beam: " + sample->beam_error;
     }
     if (!sample || !sample->beam) {
@@ -1372,8 +1396,10 @@ int crosscheck(const Options& options, const ClaimsFile& file) {
       if (skip_reason.empty()) skip_reason = refusal;
       continue;
     }
-    checker.check(*sample);
+    made->check(*sample);
   }
+  if (!made) made.emplace(options.program, file);
+  Checker& checker = *made;
   if (checker.stopped()) {
     std::cout << "(stopped after " << max_failures << " failures)\n";
   }

@@ -35,19 +35,19 @@ cat > "$dir/good.json" <<'EOF'
 {"program": "girder8", "case": "simple beam, concentrated load at any point",
  "inputs": {"L": 20, "P": 10, "a": 14, "X": 5, "E": 29000000, "I": 1000},
  "results": [
-  {"name": "Mmax", "label": "Max. Positive Moment", "value": 42, "unit": "ft-kips"},
-  {"name": "RL", "label": "Reaction LEFT", "value": 3, "unit": "kips"},
-  {"name": "RR", "label": "Reaction RIGHT", "value": 7, "unit": "kips"},
-  {"name": "Mx", "label": "Moment at distance X", "value": 15, "unit": "ft-kips (only when x < a)"},
-  {"name": "Dmax", "label": "Maximum Deflection", "value": 0.07963719, "unit": "inches, (only when a > b)"},
-  {"name": "xDmax", "label": "when a > b then Max Defl. occurs", "value": 11.01514, "unit": "feet from left support"},
-  {"name": "Da", "label": "Deflection at point of load", "value": 0.07007338, "unit": "inches"},
-  {"name": "Dx", "label": "Deflection at distance X", "value": 0.05049931, "unit": "inches, (only when x < a)"}],
+  {"name": "Mmax", "label": "Max. Positive Moment", "value": 42, "unit": "ft-kips", "quantity": "moment", "condition": null, "holds": null, "general": null},
+  {"name": "RL", "label": "Reaction LEFT", "value": 3, "unit": "kips", "quantity": "force", "condition": null, "holds": null, "general": null},
+  {"name": "RR", "label": "Reaction RIGHT", "value": 7, "unit": "kips", "quantity": "force", "condition": null, "holds": null, "general": null},
+  {"name": "Mx", "label": "Moment at distance X", "value": 15, "unit": "ft-kips", "quantity": "moment", "condition": "X <= a", "holds": true, "general": null},
+  {"name": "Dmax", "label": "Maximum Deflection", "value": 0.07963719, "unit": "in", "quantity": "deflection", "condition": "a >= L - a", "holds": true, "general": null},
+  {"name": "xDmax", "label": "Max. Defl. occurs, from the left support", "value": 11.01514, "unit": "ft", "quantity": "position", "condition": "a >= L - a", "holds": true, "general": null},
+  {"name": "Da", "label": "Deflection at point of load", "value": 0.07007338, "unit": "in", "quantity": "deflection", "condition": null, "holds": null, "general": null},
+  {"name": "Dx", "label": "Deflection at distance X", "value": 0.05049931, "unit": "in", "quantity": "deflection", "condition": "X <= a", "holds": true, "general": null}],
  "beam": {"length": 20,
   "supports": [{"x": 0, "kind": "pin"}, {"x": 20, "kind": "pin"}],
   "loads": [{"kind": "point", "x": 14, "force": 10}],
   "E": 29000000, "I": 1000,
-  "points": [{"input": "X", "x": 5}]}}
+  "points": [{"name": "X", "x": 5}]}}
 EOF
 
 # The lines with arithmetic make a wrong precedence or grouping fail: 48,
@@ -114,7 +114,7 @@ expect "an undefined value where it must hold" 1 'prints undefined' \
 expect "no beam for the inputs" 1 'more than half' "$good_claims" \
   "$(variant no_beam.json "$good_json" \
     's/"beam": {"length": 20,/"beam": null, "beam_error": "P at a lies off the beam", "x": {"length": 20,/')"
-expect "the program echoes another input" 1 'not the floats it was given: X=5$' \
+expect "the program echoes another input" 1 'not the numbers it was given: X=5$' \
   "$(variant x6.txt "$good_claims" 's/ X=5 / X=6 /')" "$good_json"
 
 expect "a condition that never holds" 1 'NEVER CHECKED' \
@@ -139,26 +139,36 @@ expect "an input missing from the inputs line" 2 'inputs.txt:2: ' \
 expect "an input that names a later one" 2 'later.txt:2: .*only inputs before' \
   "$(variant later.txt "$good_claims" 's/L=20/L=a/')" "$good_json"
 
+# The program's own claims: a result that is a value of the general
+# solution is checked where the program says it holds, and the program
+# must say so where its condition holds and nowhere else.
+own_json=$(variant own.json "$good_json" '/"Mx"/s/"general": null/"general": {"expression": "M(X)"}/')
+expect "the program's own claim" 0 '^program (its own) *Mx = M(X) when X <= a  *20 checked' \
+  "$good_claims" "$own_json"
+expect "the program's own claim, wrong" 1 '^FAIL program (its own): Mx = M(X)' \
+  "$good_claims" "$(variant own16.json "$own_json" '/"Mx"/s/: 15,/: 16,/')"
+expect "a condition the program says does not hold" 1 'the program says it does not hold' \
+  "$good_claims" "$(variant own_holds.json "$own_json" '/"Mx"/s/"holds": true/"holds": false/')"
+
 # Two more beams, each with what it alone shows. An overhang, L = 10.3 ft
 # and a = 2.1 ft, with P = 5 kips at its tip: R2 = P (L + a) / L, and the
-# tip drops P a^2 (L + a) / 3 EI = 0.005430687 in. Its length is the float
-# sum of L and a, 12.3999996, below the sum in double, 12.4000001: D(L + a)
-# is at the tip, not off the beam, and R(L) finds the support at the float
-# of 10.3 that the program echoes as 10.3.
+# tip drops P a^2 (L + a) / 3 EI = 0.005430687 in. Its length is the sum
+# of L and a in double, 12.400000000000002, where a claim's L + a may be
+# 12.4: D(L + a) is at the tip, not off the beam.
 cat > "$dir/overhang.json" <<'EOF'
 {"program": "girder26", "case": "overhang, load at the tip",
  "inputs": {"L": 10.3, "a": 2.1, "P": 5, "E": 29000000, "I": 1000},
  "results": [
-  {"name": "R2", "label": "Reaction at the overhang", "value": 6.0194173, "unit": "kips"},
-  {"name": "Dtip", "label": "Deflection at the tip", "value": 0.005430687, "unit": "inches"}],
- "beam": {"length": 12.399999618530273,
-  "supports": [{"x": 0, "kind": "pin"}, {"x": 10.300000190734863, "kind": "pin"}],
-  "loads": [{"kind": "point", "x": 12.399999618530273, "force": 5}],
+  {"name": "R2", "label": "Reaction at the overhang", "value": 6.0194173, "unit": "kips", "quantity": "force", "condition": null, "holds": null, "general": null},
+  {"name": "Dtip", "label": "Deflection at the tip", "value": 0.005430687, "unit": "in", "quantity": "deflection", "condition": null, "holds": null, "general": null}],
+ "beam": {"length": 12.400000000000002,
+  "supports": [{"x": 0, "kind": "pin"}, {"x": 10.3, "kind": "pin"}],
+  "loads": [{"kind": "point", "x": 12.400000000000002, "force": 5}],
   "E": 29000000, "I": 1000}}
 EOF
 printf '%s\n' 'inputs L=10.3 a=2.1 P=5 E=29000000 I=1000' 'R2 = R(L)' \
   'Dtip = D(L + a)' > "$dir/overhang.txt"
-expect "positions the program sums in float" 0 ' 0 failures' \
+expect "positions the program sums in double" 0 ' 0 failures' \
   "$dir/overhang.txt" "$dir/overhang.json"
 
 # P = 10 kips on the left support of a simple beam of 20 ft, without E and
@@ -168,8 +178,8 @@ cat > "$dir/on_support.json" <<'EOF'
 {"program": "girder8", "case": "simple beam, load on a support",
  "inputs": {"L": 20, "P": 10, "a": 0},
  "results": [
-  {"name": "RL", "label": "Reaction LEFT", "value": 10.00001, "unit": "kips"},
-  {"name": "Mmax", "label": "Max. Positive Moment", "value": 0, "unit": "ft-kips"}],
+  {"name": "RL", "label": "Reaction LEFT", "value": 10.00001, "unit": "kips", "quantity": "force", "condition": null, "holds": null, "general": null},
+  {"name": "Mmax", "label": "Max. Positive Moment", "value": 0, "unit": "ft-kips", "quantity": "moment", "condition": null, "holds": null, "general": null}],
  "beam": {"length": 20,
   "supports": [{"x": 0, "kind": "pin"}, {"x": 20, "kind": "pin"}],
   "loads": [{"kind": "point", "x": 0, "force": 10}], "E": null, "I": null}}

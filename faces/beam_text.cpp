@@ -1,0 +1,200 @@
+#include "faces/beam_text.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace beamcalc {
+
+namespace {
+
+double largest(const Range& range) {
+  return std::fabs(larger_in_size(range).value);
+}
+
+// The size of the beam's slopes, for telling rounding from a slope: the
+// largest deflection (inches, so over 12) over the length.
+double slope_scale(const Solution& s) {
+  if (!s.has_deflections()) return 0.0;
+  return largest(*s.deflection_range()) / 12.0 / s.beam().length;
+}
+
+// The ratio as building codes write it: the span over the deflection,
+// rounded down so that a beam never reads better than it is.
+std::string ratio_text(double ratio) {
+  return "L/" + text_of(std::floor(ratio));
+}
+
+// A value of the quantity, in the output's unit, with its unit.
+class Say {
+ public:
+  explicit Say(OutputUnits units) : units_(units) {}
+
+  std::string number(Quantity quantity, double value,
+                     double scale = 0.0) const {
+    return text_of(units_(quantity, value), std::fabs(units_(quantity, scale)));
+  }
+  std::string operator()(Quantity quantity, double value,
+                         double scale = 0.0) const {
+    return number(quantity, value, scale) + " " +
+           std::string(units_.word(quantity));
+  }
+  std::string range(const char* name, Quantity quantity, const Range& range,
+                    double scale) const {
+    return std::string(name) + "largest  " +
+           (*this)(quantity, range.max.value, scale) + " " +
+           extreme_place(range.max, units_) + "\n                   smallest " +
+           (*this)(quantity, range.min.value, scale) + " " +
+           extreme_place(range.min, units_) + "\n";
+  }
+
+ private:
+  OutputUnits units_;
+};
+
+}  // namespace
+
+std::string text_of(double value, double scale) {
+  if (std::fabs(value) <= scale * 1e-12) value = 0.0;
+  if (value == 0.0) return "0";
+  char digits[32];
+  auto [end, error] = std::to_chars(digits, digits + sizeof digits, value,
+                                    std::chars_format::general, 7);
+  std::string text(digits, end);
+  for (char& c : text) {
+    if (c == 'e') c = 'E';
+  }
+  return text;
+}
+
+const Extreme& larger_in_size(const Range& range) {
+  return std::fabs(range.min.value) > std::fabs(range.max.value) ? range.min
+                                                                 : range.max;
+}
+
+std::string extreme_place(const Extreme& e, OutputUnits units) {
+  const Say say(units);
+  const auto at = [&](double x) { return say(Quantity::position, x); };
+  if (e.side != Side::none) {
+    std::string text =
+        (e.side == Side::left ? "just left of " : "just right of ") + at(e.x);
+    for (std::size_t i = 0; i < e.also.size(); ++i) {
+      text += (i == 0                   ? ", also at "
+               : i + 1 == e.also.size() ? " and "
+                                        : ", ") +
+              at(e.also[i]);
+    }
+    return text;
+  }
+  std::string text = "at " + at(e.x);
+  for (std::size_t i = 0; i < e.also.size(); ++i) {
+    text += (i + 1 == e.also.size() ? " and " : ", ") + at(e.also[i]);
+  }
+  return text;
+}
+
+std::string ratio_length(const Solution& s, const DeflectionRatio& ratio,
+                         OutputUnits units) {
+  const std::string length =
+      Say(units)(Quantity::length, ratio.to - ratio.from);
+  switch (ratio.kind) {
+    case RatioKind::span:
+      return "the " + length + " span";
+    case RatioKind::guided:
+      return "twice the " + length + " span to the guided end";
+    case RatioKind::overhang:
+      // A free end held by a fixed support is a cantilever.
+      for (const Support& support : s.beam().supports) {
+        if ((support.x == ratio.from || support.x == ratio.to) &&
+            support.kind == SupportKind::fixed) {
+          return "twice the " + length + " cantilever";
+        }
+      }
+      return "twice the " + length + " overhang";
+    case RatioKind::open_overhang:
+      return "twice the overhang, of any length";
+  }
+  return "";
+}
+
+std::string no_ratio(const Solution& s) {
+  return largest(*s.deflection_range()) == 0.0
+             ? "the beam does not deflect"
+             : "the deflection is too small for a ratio";
+}
+
+std::optional<Section> left_of_jump(const Solution& s, double x) {
+  const Section right = s.at(x);
+  const Section left = s.left_of(x);
+  if (std::fabs(left.shear - right.shear) > largest(s.shear_range()) * 1e-9 ||
+      std::fabs(left.moment - right.moment) >
+          largest(s.moment_range()) * 1e-9) {
+    return left;
+  }
+  return std::nullopt;
+}
+
+std::string beam_block(const Solved& solved, OutputUnits units,
+                       std::string_view not_holding) {
+  using enum Quantity;
+  const Say say(units);
+  std::string text = "\n" + std::string(beam_block_heading) + "\n";
+  if (!not_holding.empty()) {
+    text += "       Not for these inputs: " + std::string(not_holding) + "\n";
+  }
+  if (!solved.solution) {
+    return text + "       none: " + solved.error + "\n";
+  }
+  const Solution& s = *solved.solution;
+  const double shear_scale = largest(s.shear_range());
+  const double moment_scale = largest(s.moment_range());
+  const double deflection_scale =
+      s.has_deflections() ? largest(*s.deflection_range()) : 0.0;
+  text += "       Reactions, upward, and the moment in the beam there:\n";
+  for (const Reaction& r : s.reactions()) {
+    text += "         at " + say(position, r.x) + ": " +
+            say(force, r.force, shear_scale) + ", " +
+            say(moment, r.moment, moment_scale) + "\n";
+  }
+  for (const NamedPoint& point : s.beam().points) {
+    const Section at = s.at(point.x);
+    text += "       At " + point.input + " (" + say(position, point.x) +
+            "): shear " + say(force, at.shear, shear_scale) + ", moment " +
+            say(moment, at.moment, moment_scale);
+    if (at.deflection) {
+      text += ",\n         slope " + say(slope, *at.slope, slope_scale(s)) +
+              ", deflection " +
+              say(deflection, *at.deflection, deflection_scale);
+    }
+    text += "\n";
+    // The values are those just right of the point; where a load or a
+    // support stands on it, the other side is said too.
+    if (const std::optional<Section> left = left_of_jump(s, point.x)) {
+      text += "         (just left of it: shear " +
+              say(force, left->shear, shear_scale) + ", moment " +
+              say(moment, left->moment, moment_scale) + ")\n";
+    }
+  }
+  text += say.range("       Shear:      ", force, s.shear_range(), shear_scale);
+  text +=
+      say.range("       Moment:     ", moment, s.moment_range(), moment_scale);
+  if (s.has_deflections()) {
+    text += say.range("       Deflection: ", deflection, *s.deflection_range(),
+                      deflection_scale);
+    if (const std::optional<DeflectionRatio>& ratio = s.deflection_ratio()) {
+      text += "       Deflection ratio: " + ratio_text(ratio->ratio) +
+              " (over " + ratio_length(s, *ratio, units) +
+              (ratio->kind == RatioKind::open_overhang ? ", from the slope at "
+                                                       : ", largest at ") +
+              say(position, ratio->x) + ")\n";
+    } else {
+      text += "       Deflection ratio: none (" + no_ratio(s) + ")\n";
+    }
+  }
+  text +=
+      "       Signs: loads down, reactions up; shear is the sum of the forces "
+      "left\n"
+      "       of x, upward; moment sagging; deflection downward.\n";
+  return text;
+}
+
+}  // namespace beamcalc

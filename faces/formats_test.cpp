@@ -1,0 +1,129 @@
+#include "faces/formats.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+
+namespace {
+
+using beamcalc::csv_field;
+using beamcalc::json_number;
+using beamcalc::shortest_decimal;
+
+TEST(ShortestDecimal, WritesTheFewestDigitsThatReadBack) {
+  const struct {
+    float value;
+    const char* text;
+  } rows[] = {
+      {37.5f, "37.5"},
+      {0.1f, "0.1"},
+      {-2.5f, "-2.5"},
+      {20.0f, "20"},
+      {29000000.0f, "2.9e+07"},
+      {0.2482759f, "0.2482759"},
+      {1.0f / 3.0f, "0.33333334"},
+      {0.0f, "0"},
+      {16777216.0f, "16777216"},
+      {std::numeric_limits<float>::infinity(), ""},
+      {std::numeric_limits<float>::quiet_NaN(), ""},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(shortest_decimal(row.value), row.text) << row.text;
+  }
+  EXPECT_EQ(shortest_decimal(0.1), "0.1");
+  EXPECT_EQ(shortest_decimal(1.0 / 3.0), "0.3333333333333333");
+}
+
+TEST(JsonNumber, WritesWholeNumbersWithoutAFractionAndOthersShortest) {
+  EXPECT_EQ(json_number(20.0f).dump(), "20");
+  EXPECT_EQ(json_number(-0.0f).dump(), "0");
+  EXPECT_EQ(json_number(37.5f).dump(), "37.5");
+  EXPECT_EQ(json_number(0.1f).dump(), "0.1");
+  EXPECT_EQ(json_number(1e30f).dump(), "1e+30");
+  EXPECT_EQ(json_number(std::numeric_limits<float>::infinity()).dump(), "null");
+  EXPECT_EQ(json_number(0.1).dump(), "0.1");
+  EXPECT_EQ(json_number(std::nan("")).dump(), "null");
+}
+
+TEST(JsonNumber, EveryFloatReadsBackToItself) {
+  std::mt19937 random(5);
+  std::uniform_int_distribution<std::uint32_t> bits;
+  for (int i = 0; i < 200000; ++i) {
+    std::uint32_t word = bits(random);
+    float value;
+    std::memcpy(&value, &word, sizeof value);
+    if (!std::isfinite(value)) continue;
+    const std::string text = beamcalc::json_text(json_number(value));
+    const float back = static_cast<float>(std::strtod(text.c_str(), nullptr));
+    ASSERT_EQ(back, value) << text;
+    // No more digits than the float needs; whole numbers are written
+    // out in full.
+    if (value != std::trunc(value)) {
+      ASSERT_EQ(text, shortest_decimal(value));
+    }
+  }
+}
+
+// The CSV of a batch writes numbers as the JSON does, without a document.
+TEST(AppendJsonNumber, WritesWhatJsonTextWrites) {
+  const auto appended = [](auto value) {
+    std::string text = "x";
+    beamcalc::append_json_number(text, value);
+    return text.substr(1);
+  };
+  EXPECT_EQ(appended(29000000.0f), "29000000");
+  EXPECT_EQ(appended(1125899906842624.0f), "1125899900000000");  // 2^50
+  EXPECT_EQ(appended(-0.0), "0");
+  EXPECT_EQ(appended(std::numeric_limits<double>::infinity()), "");
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t word = random();
+    const auto word32 = static_cast<std::uint32_t>(word);
+    float single;
+    double twice;
+    std::memcpy(&single, &word32, sizeof single);
+    std::memcpy(&twice, &word, sizeof twice);
+    // Whole numbers of every size, as well as the random bits.
+    for (float value : {single, std::trunc(single)}) {
+      if (!std::isfinite(value)) continue;
+      ASSERT_EQ(appended(value), beamcalc::json_text(json_number(value)));
+    }
+    for (double value :
+         {twice, std::trunc(twice), std::trunc(twice * 1e-300)}) {
+      if (!std::isfinite(value)) continue;
+      ASSERT_EQ(appended(value), beamcalc::json_text(json_number(value)));
+    }
+  }
+}
+
+TEST(JsonText, WritesTheLibrarysStructureWithShortestNumbers) {
+  beamcalc::Json document;
+  document["b"] = json_number(-2.2545778e+20f);
+  document["a"] = beamcalc::Json::array({json_number(0.1), "x\"y", nullptr});
+  document["e"] = beamcalc::Json::object();
+  EXPECT_EQ(beamcalc::json_text(document),
+            "{\n"
+            "  \"b\": -2.2545778e+20,\n"
+            "  \"a\": [\n"
+            "    0.1,\n"
+            "    \"x\\\"y\",\n"
+            "    null\n"
+            "  ],\n"
+            "  \"e\": {}\n"
+            "}");
+}
+
+TEST(CsvField, QuotesOnlyWhatNeedsIt) {
+  EXPECT_EQ(csv_field("kips"), "kips");
+  EXPECT_EQ(csv_field(""), "");
+  EXPECT_EQ(csv_field("a, b"), "\"a, b\"");
+  EXPECT_EQ(csv_field("say \"hi\""), "\"say \"\"hi\"\"\"");
+  EXPECT_EQ(csv_field("two\nlines"), "\"two\nlines\"");
+  EXPECT_EQ(csv_field("cr\r"), "\"cr\r\"");
+}
+
+}  // namespace

@@ -1,0 +1,462 @@
+#include "faces/front_door.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstring>
+#include <new>
+#include <set>
+
+#include "faces/console.h"
+#include "faces/memory_reserve.h"
+#include "faces/messages.h"
+
+namespace beamcalc {
+
+namespace {
+
+constexpr char program[] = "girder";
+
+// A search that finds no case, or a program that cannot be run: status 1.
+struct Failure {
+  std::string message;
+};
+
+std::string symbols(const CaseDefinition& definition) {
+  std::string names;
+  for (const Input& input : definition.inputs) {
+    if (!names.empty()) names += ' ';
+    names += input.symbol;
+  }
+  return names;
+}
+
+// `text` broken between words into lines of at most `width` characters.
+std::vector<std::string> wrapped(std::string_view text, std::size_t width) {
+  std::vector<std::string> lines(1);
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t end = text.find(' ', from);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view word = text.substr(from, end - from);
+    std::string& line = lines.back();
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      lines.emplace_back(word);
+    } else {
+      line += (line.empty() ? "" : " ") + std::string(word);
+    }
+    from = end + 1;
+  }
+  return lines;
+}
+
+// The words of every case's description, each once, in order.
+std::set<std::string> vocabulary(Cases cases) {
+  std::set<std::string> all;
+  for (const CaseDefinition* definition : cases) {
+    for (std::string& word : description_words(*definition)) {
+      all.insert(std::move(word));
+    }
+  }
+  return all;
+}
+
+bool begins_a_word(const std::vector<std::string>& words,
+                   std::string_view start) {
+  return std::ranges::any_of(
+      words, [&](const std::string& word) { return word.starts_with(start); });
+}
+
+std::string joined(const std::vector<std::string>& words, std::string_view gap,
+                   std::string_view quote = "") {
+  std::string text;
+  for (const std::string& word : words) {
+    if (!text.empty()) text += gap;
+    text += std::string(quote) + word + std::string(quote);
+  }
+  return text;
+}
+
+// The list of the cases that the arguments after "find" describe. A
+// failure when no case has every word; a usage error when there is no word,
+// or one that begins no word of any case's description.
+std::string find(Cases cases, std::vector<std::string> arguments) {
+  // The first "--" ends the options, as it does for any program.
+  const auto end_of_options = std::ranges::find(arguments, "--");
+  if (end_of_options != arguments.end()) arguments.erase(end_of_options);
+  std::vector<std::string> query;
+  for (const std::string& argument : arguments) {
+    const std::vector<std::string> words = words_of(argument);
+    if (words.empty()) {
+      throw UsageError{
+          "find needs words of letters and digits to look for, "
+          "not '" +
+          argument + "'; such as: girder find cantilever point"};
+    }
+    query.insert(query.end(), words.begin(), words.end());
+  }
+  if (query.empty()) {
+    throw UsageError{
+        "find needs words to look for, such as: girder find cantilever "
+        "point"};
+  }
+  const std::set<std::string> known = vocabulary(cases);
+  const std::vector<std::string> known_list(known.begin(), known.end());
+  std::vector<std::string> unknown;
+  for (const std::string& word : query) {
+    if (!begins_a_word(known_list, word)) unknown.push_back(word);
+  }
+  if (!unknown.empty()) {
+    throw UsageError{"no case is described by a word that begins " +
+                     joined(unknown, " or ", "'") +
+                     "; the words are: " + joined(known_list, " ")};
+  }
+  const std::vector<const CaseDefinition*> found = find_cases(cases, query);
+  if (found.empty()) {
+    throw Failure{"no case is described by all of " + joined(query, " ", "") +
+                  " (girder --list lists every case)"};
+  }
+  return case_list(cases, found);
+}
+
+bool is_number(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+}
+
+// The case that `name` asks for: its number ("8", "08") or its program's
+// name, whose number is read as one ("girder8", "girder08").
+const CaseDefinition& case_named(Cases cases, std::string_view name) {
+  const bool number = is_number(name);
+  std::string_view digits = name;
+  if (digits.starts_with("girder")) digits.remove_prefix(6);
+  int wanted = 0;
+  if (is_number(digits)) {
+    std::from_chars(digits.data(), digits.data() + digits.size(), wanted);
+  }
+  for (const CaseDefinition* definition : cases) {
+    if (wanted != 0 && definition->case_number == wanted) return *definition;
+  }
+  const std::string first = std::to_string(cases.front()->case_number);
+  const std::string last = std::to_string(cases.back()->case_number);
+  if (number) {
+    throw UsageError{"no case " + std::string(name) + "; the cases are " +
+                     first + " to " + last};
+  }
+  throw UsageError{"no program " + std::string(name) +
+                   "; the programs are girder" + first + " to girder" + last};
+}
+
+// The directory that holds the running program, where the programs of the
+// cases are installed beside it.
+std::string own_directory() {
+  char path[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+  if (length < 0) return "";
+  if (static_cast<std::size_t>(length) >= sizeof path) {
+    errno = ENAMETOOLONG;
+    return "";
+  }
+  const std::string_view whole(path, static_cast<std::size_t>(length));
+  return std::string(whole.substr(0, whole.rfind('/') + 1));
+}
+
+// Runs the program of `definition` in place of this process with the
+// arguments from argv[first] on, as if it had been called directly: same
+// arguments, same streams, no shell. Returns only by throwing.
+[[noreturn]] void run_case_program(const CaseDefinition& definition, int argc,
+                                   char** argv, int first) {
+  const std::string directory = own_directory();
+  if (directory.empty()) {
+    throw Failure{"cannot tell where girder is installed (/proc/self/exe): " +
+                  std::string(std::strerror(errno))};
+  }
+  const std::string path = directory + program_name(definition);
+  std::vector<char*> arguments = {const_cast<char*>(path.c_str())};
+  for (int i = first; i < argc; ++i) arguments.push_back(argv[i]);
+  arguments.push_back(nullptr);
+  execv(path.c_str(), arguments.data());
+  throw Failure{"cannot run " + path + ": " + std::strerror(errno)};
+}
+
+std::string help_text() {
+  return "Usage: girder [--list]\n"
+         "  or:  girder find WORD...\n"
+         "  or:  girder N [ARGUMENT]...\n"
+         "  or:  girder girderN [ARGUMENT]...\n"
+         "Finds and runs the program of a beam case, girder1 to girder33.\n"
+         "\n"
+         "With no arguments, or with --list, girder lists every case under "
+         "its kind\nof beam: its program, the load it handles and the "
+         "symbols of its inputs.\n"
+         "With find, it lists the cases whose description (the kind of beam "
+         "and the\ncase's title) holds every WORD as the beginning of one "
+         "of its words, in\nupper or lower case.\n"
+         "With a case number N, or the name of its program, it runs that "
+         "program,\ninstalled beside it, with the ARGUMENTS that follow, as "
+         "if it were run\ndirectly: with none the dialogue, with NAME=VALUE "
+         "inputs the command line\n(girder N --help lists the case's inputs "
+         "and options).\n"
+         "\n"
+         "Options:\n"
+         "  --list     list every case and exit\n"
+         "  --help     display this help and exit\n"
+         "  --version  output version information and exit\n"
+         "\n"
+         "Exit status: 0 when the cases are listed or found; 1 when no case "
+         "holds every\nWORD, the case's program cannot be run, the output "
+         "cannot be written or memory\nruns out; 2 for a usage error (an "
+         "unknown case, word, command or option). A\ncase that runs exits "
+         "with the status of its program.\n"
+         "\n"
+         "Examples:\n"
+         "  girder find cantilever point\n"
+         "  girder 21 L=10 P=10 a=4 X=2 E=29000000 I=100\n";
+}
+
+std::string list_text(Cases cases) {
+  return case_list(cases, cases) +
+         "\nRun a case as girder N or girderN (N its number): with no more arguments it\n"
+         "asks for each input; given NAME=VALUE for each input, it prints its results\n"
+         "once. girder N --help tells more.\n";
+}
+
+// The option that `word` names, cut to any beginning ("--li"), or a usage
+// error.
+std::string_view option_named(std::string_view word) {
+  for (const std::string_view option : {"--list", "--help", "--version"}) {
+    if (word.size() > 2 && option.starts_with(word)) return option;
+  }
+  throw UsageError{"unknown option '" + std::string(word) +
+                   "'; the options are --list, --help and --version"};
+}
+
+// What the arguments ask for, to be written to standard output. A case's
+// program takes this process's place.
+std::string respond(Cases cases, int argc, char** argv) {
+  if (argc < 2) return list_text(cases);
+  const std::string_view first = argv[1];
+  if (first.starts_with("-")) {
+    const std::string_view option = option_named(first);
+    if (argc > 2) {
+      throw UsageError{std::string(option) + " takes no other argument"};
+    }
+    if (option == "--help") return help_text();
+    if (option == "--version") return version_text(program);
+    return list_text(cases);
+  }
+  if (first == "find") {
+    return find(cases, std::vector<std::string>(argv + 2, argv + argc));
+  }
+  if (is_number(first) || first.starts_with("girder")) {
+    run_case_program(case_named(cases, first), argc, argv, 2);
+  }
+  throw UsageError{"unknown command '" + std::string(first) +
+                   "'; give a case number " +
+                   std::to_string(cases.front()->case_number) + " to " +
+                   std::to_string(cases.back()->case_number) +
+                   " or its program's name, find WORD..., --list, --help or "
+                   "--version"};
+}
+
+}  // namespace
+
+std::string_view group_heading(CaseGroup group) {
+  switch (group) {
+    case CaseGroup::simple:
+      return "Simple beams";
+    case CaseGroup::fixed_supported:
+      return "Beams fixed at one end, supported at the other";
+    case CaseGroup::fixed_both:
+      return "Beams fixed at both ends";
+    case CaseGroup::cantilever:
+      return "Cantilevers";
+    case CaseGroup::fixed_guided:
+      return "Beams fixed at one end, guided at the other";
+    case CaseGroup::overhanging:
+      return "Beams overhanging one support";
+    case CaseGroup::continuous:
+      return "Continuous beams of two equal spans";
+  }
+  return "";
+}
+
+std::string case_loading(const CaseDefinition& definition) {
+  return std::string(definition.loading);
+}
+
+namespace {
+
+// Other names engineers give a group of beams, which a search finds though
+// the list does not show them.
+std::string_view group_also(CaseGroup group) {
+  switch (group) {
+    case CaseGroup::simple:
+      return "simply supported";
+    case CaseGroup::fixed_supported:
+      return "propped cantilever";
+    case CaseGroup::fixed_both:
+      return "built in";
+    case CaseGroup::cantilever:
+      return "fixed free";
+    case CaseGroup::fixed_guided:
+      return "free to deflect vertically but not rotate";
+    case CaseGroup::continuous:
+      return "2";
+    default:
+      return "";
+  }
+}
+
+// Other words for words of the titles, which a search finds too.
+struct Also {
+  std::string_view word;
+  std::string_view also;
+};
+constexpr Also title_also[] = {
+    {"concentrated", "point"},
+    {"center", "centre midspan"},
+    {"distributed", "udl"},
+};
+
+}  // namespace
+
+std::vector<std::string> description_words(const CaseDefinition& definition) {
+  std::vector<std::string> words = words_of(group_heading(definition.group));
+  for (std::string& word : words_of(group_also(definition.group))) {
+    words.push_back(std::move(word));
+  }
+  // The title's words, then those of the loading that the title has not.
+  std::vector<std::string> title = words_of(definition.title);
+  for (std::string& word : words_of(definition.loading)) {
+    if (std::find(title.begin(), title.end(), word) == title.end()) {
+      title.push_back(std::move(word));
+    }
+  }
+  for (std::string& word : title) {
+    for (const Also& entry : title_also) {
+      if (word != entry.word) continue;
+      for (std::string& also : words_of(entry.also)) {
+        words.push_back(std::move(also));
+      }
+    }
+    words.push_back(std::move(word));
+  }
+  return words;
+}
+
+std::vector<std::string> words_of(std::string_view text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : text) {
+    const auto letter = static_cast<unsigned char>(c);
+    // A byte beyond ASCII is part of a letter, which no description holds:
+    // "ÉND" is a word that begins none, not "nd".
+    if (std::isalnum(letter) || letter >= 0x80) {
+      word += static_cast<char>(std::tolower(letter));
+    } else if (!word.empty()) {
+      words.push_back(std::move(word));
+      word.clear();
+    }
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  return words;
+}
+
+std::vector<const CaseDefinition*> find_cases(
+    Cases cases, const std::vector<std::string>& query) {
+  std::vector<const CaseDefinition*> found;
+  for (const CaseDefinition* definition : cases) {
+    const std::vector<std::string> words = description_words(*definition);
+    if (std::ranges::all_of(query, [&](const std::string& start) {
+          return begins_a_word(words, start);
+        })) {
+      found.push_back(definition);
+    }
+  }
+  return found;
+}
+
+std::string case_list(Cases cases, Cases shown) {
+  constexpr std::size_t indent = 12;  // "  girder33  "
+  constexpr std::size_t width = 78;
+  std::size_t widest_symbols = 0;
+  for (const CaseDefinition* definition : cases) {
+    widest_symbols = std::max(widest_symbols, symbols(*definition).size());
+  }
+  const std::size_t loading_width = width - indent - 2 - widest_symbols;
+  std::vector<const CaseDefinition*> ordered(shown.begin(), shown.end());
+  std::ranges::stable_sort(ordered, {}, &CaseDefinition::group);
+  std::string text;
+  for (std::size_t i = 0; i < ordered.size(); ++i) {
+    const CaseDefinition& definition = *ordered[i];
+    if (i == 0 || ordered[i - 1]->group != definition.group) {
+      if (i != 0) text += '\n';
+      text += std::string(group_heading(definition.group)) + '\n';
+    }
+    const std::vector<std::string> lines =
+        wrapped(case_loading(definition), loading_width);
+    for (std::size_t j = 0; j < lines.size(); ++j) {
+      std::string line = j == 0 ? "  " + program_name(definition) : "";
+      line.resize(indent, ' ');
+      line += lines[j];
+      if (j == 0) {
+        line.resize(indent + loading_width + 2, ' ');
+        line += symbols(definition);
+      }
+      text += line + '\n';
+    }
+  }
+  return text;
+}
+
+namespace {
+
+// What the arguments ask for, written to `out`, or the reason on `errors`.
+int respond_and_report(Cases cases, int argc, char** argv, std::FILE* out,
+                       std::FILE* errors) {
+  try {
+    const std::string text = respond(cases, argc, argv);
+    stop_if_memory_ran_out();
+    if (std::fwrite(text.data(), 1, text.size(), out) != text.size() ||
+        std::fflush(out) != 0) {
+      throw OutputFailed{errno};
+    }
+    return 0;
+  } catch (const UsageError& error) {
+    stop_if_memory_ran_out();
+    complain(errors, program, error.message);
+    return 2;
+  } catch (const Failure& failure) {
+    stop_if_memory_ran_out();
+    complain(errors, program, failure.message);
+  } catch (const OutputFailed& failure) {
+    stop_if_memory_ran_out();
+    if (failure.error != EPIPE) {
+      complain(errors, program,
+               std::string("cannot write the output: ") +
+                   std::strerror(failure.error));
+    }
+  }
+  return 1;
+}
+
+}  // namespace
+
+int run_front_door(Cases cases, int argc, char** argv, std::FILE* out,
+                   std::FILE* errors) {
+  try {
+    const MemoryReserve reserve;
+    const int status = respond_and_report(cases, argc, argv, out, errors);
+    stop_if_memory_ran_out();
+    return status;
+  } catch (const std::bad_alloc&) {
+    complain_out_of_memory(errors, program);
+    return 1;
+  }
+}
+
+}  // namespace beamcalc

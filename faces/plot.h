@@ -1,0 +1,67 @@
+// Pictures of a solved beam for people to look at: its shear, moment and
+// deflection diagrams drawn with text for a terminal (UTF-8 or plain ASCII),
+// and the loaded beam with its diagrams as one standalone SVG document for a
+// report. Shear and moment are drawn positive upward; the deflection is drawn
+// as the beam bends, downward (positive) below the zero line.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "beamcalc/beam.h"
+#include "faces/output_units.h"
+
+namespace beamcalc {
+
+// Why the diagrams of `s` cannot be drawn: the first value that the text
+// or the picture would draw and that is not finite ("the moment at 5 ft
+// is not finite"); empty when every one is. The general solution refuses
+// a beam whose values overflow, and the faces that draw hold whatever a
+// Solution holds to the same before they draw it.
+std::string undrawable_value(const Solution& s);
+
+// The shear, moment and (with E and I) deflection diagrams, one under
+// another on one x axis, below the beam with its supports and loads; every
+// line is at most 80 characters. With `ascii` the text keeps to printable
+// ASCII; otherwise it uses block and box-drawing characters.
+std::string text_diagrams(const Solution& s, bool ascii,
+                          OutputUnits units = {});
+
+// Where one diagram of the SVG picture lies, in the picture's user units:
+// the beam's x (ft) is drawn at x0 + width * x / length, and a value at
+// y0 - y_scale * value, so y_scale is negative for the deflection.
+struct DiagramPanel {
+  std::string name;  // "shear", "moment" or "deflection"
+  double top;        // the plot area, within which every curve lies
+  double bottom;
+  double x0;
+  double width;   // of the beam, drawn from x0
+  double length;  // the beam's, ft
+  double y0;      // the zero line
+  double y_scale;
+
+  // The fraction of the length first: a scale of the page's width over a
+  // length of a few denormals is past the largest double.
+  double x_of(double x) const { return x0 + width * (x / length); }
+  double y_of(double value) const { return y0 - y_scale * value; }
+};
+
+struct PictureLayout {
+  double width;
+  double height;
+  std::vector<DiagramPanel> panels;  // top to bottom
+};
+
+// The layout of svg_picture for a caption of `caption_lines` lines below
+// its title.
+PictureLayout picture_layout(const Solution& s, std::size_t caption_lines);
+
+// An SVG 1.1 document: the caption (its title, then one line each), the
+// loaded beam, and the diagrams on the beam drawing's x scale. Every
+// coordinate it writes is a number near the page, whatever `s` holds.
+std::string svg_picture(const Solution& s, const std::string& caption_title,
+                        const std::vector<std::string>& caption_lines,
+                        OutputUnits units = {});
+
+}  // namespace beamcalc

@@ -1,0 +1,278 @@
+#include "faces/whole_file.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+#include <iterator>
+#include <utility>
+
+namespace beamcalc {
+
+namespace {
+
+std::string error_text(int error) { return std::strerror(error); }
+
+// Writes all of `text` to the descriptor and closes it; false, with errno
+// set, when either fails.
+bool write_and_close(int descriptor, std::string_view text) {
+  for (std::size_t done = 0; done < text.size();) {
+    const ssize_t written =
+        write(descriptor, text.data() + done, text.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) {
+      const int error = errno;
+      close(descriptor);
+      errno = error;
+      return false;
+    }
+    done += static_cast<std::size_t>(written);
+  }
+  return close(descriptor) == 0;
+}
+
+// A file that is not a plain one, written through: a FIFO is opened
+// without waiting for a reader, and then written as any other file.
+void write_through(const std::string& path, std::string_view text) {
+  const int descriptor =
+      open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC,
+           0666);
+  if (descriptor < 0) {
+    const int error = errno;
+    struct stat status;
+    if (error == ENXIO && stat(path.c_str(), &status) == 0 &&
+        S_ISFIFO(status.st_mode)) {
+      throw FileFailed{path, "it is a FIFO that no process is reading"};
+    }
+    throw FileFailed{path, error_text(error)};
+  }
+  fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  if (!write_and_close(descriptor, text)) {
+    throw FileFailed{path, error_text(errno)};
+  }
+}
+
+// The signals that end a program from outside, and SIGXFSZ, which a file
+// size limit sends in the middle of a write.
+constexpr int ending_signals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGXFSZ};
+
+// The temporary file that an ending signal removes: its name in the
+// directory open as temporary_directory, while temporary_exists.
+int temporary_directory = -1;
+char temporary_name[NAME_MAX + 1];
+volatile std::sig_atomic_t temporary_exists = 0;
+
+extern "C" void remove_temporary_file(int signal) {
+  if (temporary_exists != 0) {
+    unlinkat(temporary_directory, temporary_name, 0);
+  }
+  // The handler was reset as it was entered: raised again, the signal
+  // does what it would have done once this returns.
+  raise(signal);
+}
+
+// The ending signals, blocked while the temporary file comes and goes, so
+// that a handler never sees it half made.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signal : ending_signals) sigaddset(&ending, signal);
+    pthread_sigmask(SIG_BLOCK, &ending, &previous_);
+  }
+  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
+// A new file in a directory, named after the file it will replace, which
+// an ending signal removes while it exists; removed by the destructor
+// unless it has been renamed onto that file.
+class TemporaryFile {
+ public:
+  TemporaryFile(int directory, const std::string& name, const std::string& path)
+      : directory_(directory) {
+    for (const int signal : ending_signals) {
+      struct sigaction& old = old_actions_[index(signal)];
+      sigaction(signal, nullptr, &old);
+      if (old.sa_handler == SIG_IGN) continue;  // ignored, it stays so
+      struct sigaction action {};
+      action.sa_handler = remove_temporary_file;
+      sigemptyset(&action.sa_mask);
+      action.sa_flags = SA_RESETHAND;
+      sigaction(signal, &action, nullptr);
+    }
+    const SignalsHeld held;
+    for (int attempt = 0; descriptor_ < 0; ++attempt) {
+      name_ = temporary_name_for(name);
+      descriptor_ = openat(directory_, name_.c_str(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      // Another file of that name, a stale one: another name.
+      if (descriptor_ < 0 && (errno != EEXIST || attempt == 100)) {
+        const int error = errno;
+        restore_actions();
+        throw FileFailed{
+            path, "cannot create a file beside it: " + error_text(error)};
+      }
+    }
+    name_.copy(temporary_name, sizeof temporary_name - 1);
+    temporary_name[name_.size()] = '\0';
+    temporary_directory = directory_;
+    temporary_exists = 1;
+  }
+
+  ~TemporaryFile() {
+    {
+      const SignalsHeld held;
+      if (descriptor_ >= 0) close(descriptor_);
+      if (temporary_exists != 0) unlinkat(directory_, name_.c_str(), 0);
+      temporary_exists = 0;
+    }
+    restore_actions();
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  // The open descriptor, taken over by the caller.
+  int release() { return std::exchange(descriptor_, -1); }
+
+  // Renames it onto `name` in its directory; errno set when it fails.
+  bool rename_onto(const std::string& name) {
+    const SignalsHeld held;
+    if (renameat(directory_, name_.c_str(), directory_, name.c_str()) != 0) {
+      return false;
+    }
+    temporary_exists = 0;
+    return true;
+  }
+
+ private:
+  static std::size_t index(int signal) {
+    return static_cast<std::size_t>(std::find(std::begin(ending_signals),
+                                              std::end(ending_signals),
+                                              signal) -
+                                    std::begin(ending_signals));
+  }
+
+  void restore_actions() {
+    for (const int signal : ending_signals) {
+      sigaction(signal, &old_actions_[index(signal)], nullptr);
+    }
+  }
+
+  // "NAME.RANDOM.part", with NAME cut (between characters) so that the
+  // whole fits the longest name the directory takes.
+  std::string temporary_name_for(const std::string& name) const {
+    const long longest = fpathconf(directory_, _PC_NAME_MAX);
+    const std::string suffix = "." + random_part() + ".part";
+    const std::size_t most =
+        longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX;
+    const std::size_t room = most > suffix.size() ? most - suffix.size() : 0;
+    std::size_t keep = name.size();
+    if (keep > room) {
+      keep = room;
+      while (keep > 0 &&
+             (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+        --keep;
+    }
+    return name.substr(0, keep) + suffix;
+  }
+
+  static std::string random_part() {
+    unsigned char bytes[6];
+    if (getrandom(bytes, sizeof bytes, GRND_NONBLOCK) !=
+        static_cast<ssize_t>(sizeof bytes)) {
+      // No random bytes to be had: the time and the process will do, as
+      // another name is tried when one is taken.
+      timespec now;
+      clock_gettime(CLOCK_REALTIME, &now);
+      unsigned long mixed = static_cast<unsigned long>(now.tv_nsec) ^
+                            (static_cast<unsigned long>(getpid()) << 20) ^
+                            static_cast<unsigned long>(now.tv_sec);
+      for (unsigned char& byte : bytes) {
+        byte = static_cast<unsigned char>(mixed);
+        mixed = mixed * 6364136223846793005ul + 1442695040888963407ul;
+      }
+    }
+    constexpr char letters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string part;
+    for (const unsigned char byte : bytes) {
+      part += letters[byte % (sizeof letters - 1)];
+    }
+    return part;
+  }
+
+  int directory_;
+  std::string name_;
+  int descriptor_ = -1;
+  struct sigaction old_actions_[std::size(ending_signals)];
+};
+
+// The directory of a path, open, and the name in it.
+struct Place {
+  int directory;
+  std::string name;
+};
+
+Place place_of(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string directory = slash == std::string::npos ? "."
+                                : slash == 0               ? "/"
+                                             : path.substr(0, slash);
+  const int descriptor =
+      open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) throw FileFailed{path, error_text(errno)};
+  return {descriptor, path.substr(slash + 1)};
+}
+
+}  // namespace
+
+void write_whole_file(const std::string& path, std::string_view text) {
+  struct stat status;
+  const bool exists = lstat(path.c_str(), &status) == 0;
+  if (exists && !S_ISREG(status.st_mode)) {
+    write_through(path, text);
+    return;
+  }
+  if (exists && access(path.c_str(), W_OK) != 0) {
+    throw FileFailed{path, error_text(errno)};
+  }
+  const Place place = place_of(path);
+  try {
+    TemporaryFile temporary(place.directory, place.name, path);
+    const int descriptor = temporary.release();
+    if (exists && fchmod(descriptor, status.st_mode & 07777) != 0) {
+      const int error = errno;
+      close(descriptor);
+      throw FileFailed{path,
+                       "cannot give its temporary file its permissions: " +
+                           error_text(error)};
+    }
+    if (!write_and_close(descriptor, text)) {
+      throw FileFailed{path, error_text(errno)};
+    }
+    if (!temporary.rename_onto(place.name)) {
+      throw FileFailed{path, "cannot rename its temporary file onto it: " +
+                                 error_text(errno)};
+    }
+  } catch (...) {
+    close(place.directory);
+    throw;
+  }
+  close(place.directory);
+}
+
+}  // namespace beamcalc
