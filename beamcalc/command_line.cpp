@@ -817,18 +817,6 @@ std::vector<Question> case_inputs(const CaseDefinition& definition) {
   return recording.questions;
 }
 
-void complain_out_of_memory(std::FILE* errors,
-                            std::string_view program) noexcept {
-  // Written as one piece, so that it is one line among other output.
-  char line[64];
-  const int length =
-      std::snprintf(line, sizeof line, "%.*s: out of memory\n",
-                    static_cast<int>(program.size()), program.data());
-  if (length > 0 && static_cast<std::size_t>(length) < sizeof line) {
-    std::fwrite(line, 1, static_cast<std::size_t>(length), errors);
-  }
-}
-
 namespace {
 
 // The run, with its failure said on `errors`.
@@ -879,7 +867,7 @@ int run_command_line(const CaseDefinition& definition, int argc, char** argv,
   // Short enough to need no memory beyond the string itself.
   const std::string program = program_name(definition);
   try {
-    const MemoryReserve reserve;
+    const MemoryReserve reserve(program, out, errors);
     const int status =
         run_and_report(definition, program, argc, argv, in, out, errors);
     stop_if_memory_ran_out();

@@ -111,7 +111,8 @@ class TemporaryFile {
       struct sigaction action {};
       action.sa_handler = remove_temporary_file;
       sigemptyset(&action.sa_mask);
-      action.sa_flags = SA_RESETHAND;
+      // The flag is the top bit, an unsigned constant; the field an int.
+      action.sa_flags = static_cast<int>(SA_RESETHAND);
       sigaction(signal, &action, nullptr);
     }
     const SignalsHeld held;
