@@ -863,7 +863,7 @@ int run_command_line(const CaseDefinition& definition, int argc, char** argv,
   // Short enough to need no memory beyond the string itself.
   const std::string program = program_name(definition);
   try {
-    const MemoryReserve reserve;
+    const MemoryReserve reserve(program, out, errors);
     const int status =
         run_and_report(definition, program, argc, argv, in, out, errors);
     stop_if_memory_ran_out();

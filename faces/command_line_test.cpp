@@ -356,8 +356,8 @@ TEST(CommandLine, WritesAPictureWholeBesideAnyFileAndWhateverItsName) {
   const std::string stale = scratch.file(stale_name, "a stale temporary");
   for (const std::string& name : {longest + ".svg", std::string("beam.svg")}) {
     const std::string path = scratch.path() + "/" + name;
-    const Outcome run_ = run({"--svg=" + path, "n=3.5", "m=3"});
-    EXPECT_EQ(run_.status, 0) << run_.errors;
+    const Outcome drawn = run({"--svg=" + path, "n=3.5", "m=3"});
+    EXPECT_EQ(drawn.status, 0) << drawn.errors;
     const std::string svg = Scratch::read(path);
     EXPECT_TRUE(svg.starts_with("<?xml") && svg.ends_with("</svg>\n"));
   }
@@ -399,10 +399,10 @@ TEST(CommandLine, RefusesAFifoThatNoProcessReads) {
       }
     }
   });
-  const Outcome read_ = run({"--svg=" + fifo, "n=3.5", "m=3"});
+  const Outcome through = run({"--svg=" + fifo, "n=3.5", "m=3"});
   reading.join();
   close(reader);
-  EXPECT_EQ(read_.status, 0) << read_.errors;
+  EXPECT_EQ(through.status, 0) << through.errors;
   EXPECT_TRUE(svg.starts_with("<?xml") && svg.ends_with("</svg>\n"));
 }
 

@@ -85,6 +85,7 @@ class Console {
   // The same, without a word when it cannot: before a message, which must
   // not land inside a line of the output.
   void flush_quietly() noexcept { std::fflush(out_); }
+  std::FILE* output() const { return out_; }
 
   // A typed line holds at most this many characters that matter; the rest
   // of a longer line is read and dropped, and the line cannot be a number.

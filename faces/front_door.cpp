@@ -449,7 +449,7 @@ int respond_and_report(Cases cases, int argc, char** argv, std::FILE* out,
 int run_front_door(Cases cases, int argc, char** argv, std::FILE* out,
                    std::FILE* errors) {
   try {
-    const MemoryReserve reserve;
+    const MemoryReserve reserve(program, out, errors);
     const int status = respond_and_report(cases, argc, argv, out, errors);
     stop_if_memory_ran_out();
     return status;

@@ -47,16 +47,4 @@ void complain(std::FILE* errors, const std::string& program,
   std::fwrite(line.data(), 1, line.size(), errors);
 }
 
-void complain_out_of_memory(std::FILE* errors,
-                            std::string_view program) noexcept {
-  // Written as one piece, so that it is one line among other output.
-  char line[64];
-  const int length =
-      std::snprintf(line, sizeof line, "%.*s: out of memory\n",
-                    static_cast<int>(program.size()), program.data());
-  if (length > 0 && static_cast<std::size_t>(length) < sizeof line) {
-    std::fwrite(line, 1, static_cast<std::size_t>(length), errors);
-  }
-}
-
 }  // namespace beamcalc

@@ -35,9 +35,4 @@ std::string printable_text(std::string_view bytes);
 void complain(std::FILE* errors, const std::string& program,
               std::string_view message);
 
-// Writes "PROGRAM: out of memory" to `errors` as one line, taking no memory
-// to do so: the message of a run that an allocation failed, anywhere.
-void complain_out_of_memory(std::FILE* errors,
-                            std::string_view program) noexcept;
-
 }  // namespace beamcalc

@@ -248,7 +248,7 @@ int run_session(const CaseDefinition& definition, Console& console,
   // Short enough to need no memory beyond the string itself.
   const std::string program = program_name(definition);
   try {
-    const MemoryReserve reserve;
+    const MemoryReserve reserve(program, console.output(), errors);
     const int status = run_sessions(definition, console, errors, program);
     stop_if_memory_ran_out();
     return status;

@@ -21,6 +21,13 @@ namespace {
 
 std::string error_text(int error) { return std::strerror(error); }
 
+// Throws the failure of `path` with the reason that the call which failed
+// left in errno, after the step it was when one is said.
+[[noreturn]] void fail(const std::string& path, std::string_view step = "") {
+  const int error = errno;
+  throw FileFailed{path, std::string(step) + error_text(error)};
+}
+
 // Writes all of `text` to the descriptor and closes it; false, with errno
 // set, when either fails.
 bool write_and_close(int descriptor, std::string_view text) {
@@ -55,9 +62,7 @@ void write_through(const std::string& path, std::string_view text) {
     throw FileFailed{path, error_text(error)};
   }
   fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-  if (!write_and_close(descriptor, text)) {
-    throw FileFailed{path, error_text(errno)};
-  }
+  if (!write_and_close(descriptor, text)) fail(path);
 }
 
 // The signals that end a program from outside, and SIGXFSZ, which a file
@@ -111,26 +116,29 @@ class TemporaryFile {
       struct sigaction action {};
       action.sa_handler = remove_temporary_file;
       sigemptyset(&action.sa_mask);
-      action.sa_flags = SA_RESETHAND;
+      // The flag is the top bit, an unsigned constant; the field an int.
+      action.sa_flags = static_cast<int>(SA_RESETHAND);
       sigaction(signal, &action, nullptr);
     }
-    const SignalsHeld held;
-    for (int attempt = 0; descriptor_ < 0; ++attempt) {
-      name_ = temporary_name_for(name);
-      descriptor_ = openat(directory_, name_.c_str(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      // Another file of that name, a stale one: another name.
-      if (descriptor_ < 0 && (errno != EEXIST || attempt == 100)) {
-        const int error = errno;
-        restore_actions();
-        throw FileFailed{
-            path, "cannot create a file beside it: " + error_text(error)};
+    try {
+      const SignalsHeld held;
+      for (int attempt = 0; descriptor_ < 0; ++attempt) {
+        name_ = temporary_name_for(name);
+        descriptor_ = openat(directory_, name_.c_str(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Another file of that name, a stale one: another name.
+        if (descriptor_ < 0 && (errno != EEXIST || attempt == 100)) {
+          fail(path, "cannot create a file beside it: ");
+        }
       }
+      // The name fits: it is no longer than NAME_MAX.
+      temporary_name[name_.copy(temporary_name, NAME_MAX)] = '\0';
+      temporary_directory = directory_;
+      temporary_exists = 1;
+    } catch (...) {
+      restore_actions();
+      throw;
     }
-    name_.copy(temporary_name, sizeof temporary_name - 1);
-    temporary_name[name_.size()] = '\0';
-    temporary_directory = directory_;
-    temporary_exists = 1;
   }
 
   ~TemporaryFile() {
@@ -177,8 +185,9 @@ class TemporaryFile {
   std::string temporary_name_for(const std::string& name) const {
     const long longest = fpathconf(directory_, _PC_NAME_MAX);
     const std::string suffix = "." + random_part() + ".part";
-    const std::size_t most =
-        longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX;
+    const std::size_t most = longest > 0 && longest < NAME_MAX
+                                 ? static_cast<std::size_t>(longest)
+                                 : NAME_MAX;
     const std::size_t room = most > suffix.size() ? most - suffix.size() : 0;
     std::size_t keep = name.size();
     if (keep > room) {
@@ -234,7 +243,7 @@ Place place_of(const std::string& path) {
                                              : path.substr(0, slash);
   const int descriptor =
       open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) throw FileFailed{path, error_text(errno)};
+  if (descriptor < 0) fail(path);
   return {descriptor, path.substr(slash + 1)};
 }
 
@@ -248,7 +257,7 @@ void write_whole_file(const std::string& path, std::string_view text) {
     return;
   }
   if (exists && access(path.c_str(), W_OK) != 0) {
-    throw FileFailed{path, error_text(errno)};
+    fail(path);
   }
   const Place place = place_of(path);
   try {
@@ -262,11 +271,10 @@ void write_whole_file(const std::string& path, std::string_view text) {
                            error_text(error)};
     }
     if (!write_and_close(descriptor, text)) {
-      throw FileFailed{path, error_text(errno)};
+      fail(path);
     }
     if (!temporary.rename_onto(place.name)) {
-      throw FileFailed{path, "cannot rename its temporary file onto it: " +
-                                 error_text(errno)};
+      fail(path, "cannot rename its temporary file onto it: ");
     }
   } catch (...) {
     close(place.directory);

@@ -1202,8 +1202,9 @@ int out_of_memory(const std::string& program) {
         {"JSON", with({"--format=json"})},
         {"along the beam", with({"--along=5000"})},
         // Its document is built whole, and the JSON library takes a
-        // stack as long as the table to destroy it: a short one.
-        {"along the beam as JSON", with({"--along=200", "--format=json"})},
+        // stack as long as the table to destroy it, more than the
+        // reserves hold: the program ends where that fails.
+        {"along the beam as JSON", with({"--along=2000", "--format=json"})},
         {"the picture", with({"--svg=" + picture})},
         {"a batch of 3000 lines on 4 threads", {"--batch", "--jobs=4"}, batch},
         {"the dialogue", {}, dialogue}};
