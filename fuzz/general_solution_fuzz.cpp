@@ -25,7 +25,9 @@
 #include "faces/beam_text.h"
 #include "faces/formats.h"
 #include "faces/limits.h"
-#include "faces/plot.h"
+#include "faces/diagram.h"
+#include "faces/drawing.h"
+#include "faces/svg.h"
 #include "fuzz/prints_non_finite.h"
 
 namespace {

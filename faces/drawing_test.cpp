@@ -1,4 +1,6 @@
-#include "faces/plot.h"
+#include "faces/diagram.h"
+#include "faces/drawing.h"
+#include "faces/svg.h"
 
 #include <gtest/gtest.h>
 

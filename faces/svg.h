@@ -1,8 +1,5 @@
-// Pictures of a solved beam for people to look at: its shear, moment and
-// deflection diagrams drawn with text for a terminal (UTF-8 or plain ASCII),
-// and the loaded beam with its diagrams as one standalone SVG document for a
-// report. Shear and moment are drawn positive upward; the deflection is drawn
-// as the beam bends, downward (positive) below the zero line.
+// The loaded beam with its shear, moment and deflection diagrams as one
+// standalone SVG 1.1 document, for a report.
 #pragma once
 
 #include <cstddef>
@@ -13,20 +10,6 @@
 #include "faces/output_units.h"
 
 namespace beamcalc {
-
-// Why the diagrams of `s` cannot be drawn: the first value that the text
-// or the picture would draw and that is not finite ("the moment at 5 ft
-// is not finite"); empty when every one is. The general solution refuses
-// a beam whose values overflow, and the faces that draw hold whatever a
-// Solution holds to the same before they draw it.
-std::string undrawable_value(const Solution& s);
-
-// The shear, moment and (with E and I) deflection diagrams, one under
-// another on one x axis, below the beam with its supports and loads; every
-// line is at most 80 characters. With `ascii` the text keeps to printable
-// ASCII; otherwise it uses block and box-drawing characters.
-std::string text_diagrams(const Solution& s, bool ascii,
-                          OutputUnits units = {});
 
 // Where one diagram of the SVG picture lies, in the picture's user units:
 // the beam's x (ft) is drawn at x0 + width * x / length, and a value at

@@ -1,0 +1,20 @@
+// The diagrams of a solved beam drawn with text for a terminal (UTF-8 or
+// plain ASCII): the beam with its supports and loads, then its shear,
+// moment and deflection diagrams, one under another on one x axis.
+#pragma once
+
+#include <string>
+
+#include "beamcalc/beam.h"
+#include "faces/output_units.h"
+
+namespace beamcalc {
+
+// The shear, moment and (with E and I) deflection diagrams, one under
+// another on one x axis, below the beam with its supports and loads; every
+// line is at most 80 characters. With `ascii` the text keeps to printable
+// ASCII; otherwise it uses block and box-drawing characters.
+std::string text_diagrams(const Solution& s, bool ascii,
+                          OutputUnits units = {});
+
+}  // namespace beamcalc
