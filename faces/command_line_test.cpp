@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "cases/cases.h"
+#include "faces/messages.h"
 #include "tests/captured.h"
 
 namespace {
@@ -103,17 +104,24 @@ constexpr CaseDefinition fake = {
 
 using Outcome = Captured;
 
-Outcome run(std::vector<std::string> words, std::FILE* out = nullptr,
-            std::FILE* in = stdin) {
-  words.insert(words.begin(), "girder40");
+// A run of the case's command line, with standard input `in`.
+Outcome run_case(const CaseDefinition& definition,
+                 std::vector<std::string> words, std::FILE* out = nullptr,
+                 std::FILE* in = stdin) {
+  words.insert(words.begin(), beamcalc::program_name(definition));
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   return capture([&](std::FILE* memory_out, std::FILE* errors) {
-    return beamcalc::run_command_line(fake, static_cast<int>(words.size()),
-                                      argv.data(), in, out ? out : memory_out,
-                                      errors);
+    return beamcalc::run_command_line(
+        definition, static_cast<int>(words.size()), argv.data(), in,
+        out ? out : memory_out, errors);
   });
+}
+
+Outcome run(std::vector<std::string> words, std::FILE* out = nullptr,
+            std::FILE* in = stdin) {
+  return run_case(fake, std::move(words), out, in);
 }
 
 // A directory of the test's own, with files written and read whole; it
@@ -637,6 +645,77 @@ TEST(CommandLine, OutputThatCannotBeWrittenFailsWithTheReason) {
                   std::strerror(ENOSPC) + "\n");
   }
   std::fclose(full);
+}
+
+// A simple beam of 6 m under 10 kN/m, E = 200 GPa, I = 8e7 mm^4: the
+// textbook's 45 kN-m at mid-span (w L^2 / 8), 30 kN at each support
+// (w L / 2) and 5 w L^4 / 384 E I = 10.546875 mm of deflection, through
+// the exact factors to the case's US units and back.
+TEST(CommandLine, TakesAndGivesEveryValueInSiUnits) {
+  const CaseDefinition& girder1 = beamcalc::cases::girder1;
+  const std::vector<std::string> beam = {"L=6m", "w=10kN/m", "X=3m", "E=200GPa",
+                                         "I=8e7mm4"};
+  std::vector<std::string> words = beam;
+  words.insert(words.end(), {"--units=si", "--limit=10.55mm"});
+  const Outcome text = run_case(girder1, words);
+  EXPECT_EQ(text.status, 0) << text.errors;
+  for (const char* line :
+       {"       Max. Positive Moment =  45 kN-m\n",
+        "       Reactions LEFT and RIGHT =  30 kN\n",
+        "       Maximum Deflection =  10.54688 mm\n",
+        "         at 0 m: 30 kN, 0 kN-m\n",
+        "       Moment:     largest  45 kN-m at 3 m\n",
+        "       Limit 10.55mm: pass (largest deflection 10.546875 mm)\n"}) {
+    EXPECT_NE(text.out.find(line), std::string::npos) << line << text.out;
+  }
+  words = beam;
+  words.insert(words.end(), {"--units=si", "--format=json"});
+  const nlohmann::ordered_json json =
+      nlohmann::ordered_json::parse(run_case(girder1, words).out);
+  EXPECT_EQ(json["input_units"]["E"], "MPa");
+  EXPECT_NEAR(json["inputs"]["E"].get<double>(), 200000, 1e-9);
+  EXPECT_EQ(json["results"][0]["unit"], "kN-m");
+  EXPECT_NEAR(json["results"][0]["value"].get<double>(), 45, 45 * 1e-6);
+  const nlohmann::ordered_json& solved = json["beam"];
+  EXPECT_EQ(solved["units"]["deflection"], "mm");
+  EXPECT_NEAR(solved["length"].get<double>(), 6, 1e-14);
+  EXPECT_NEAR(solved["reactions"][0]["force"].get<double>(), 30, 30e-14);
+  EXPECT_NEAR(solved["extremes"]["moment"]["max"]["value"].get<double>(), 45,
+              45e-14);
+  EXPECT_NEAR(solved["extremes"]["deflection"]["max"]["value"].get<double>(),
+              10.546875, 10.546875e-13);
+  // Bare numbers keep the case's US units, and the US output is as ever.
+  const Outcome us = run_case(
+      girder1, {"L=20", "w=2kip/ft", "X=5ft", "E=29000ksi", "I=1000in4"});
+  EXPECT_NE(us.out.find("       Max. Positive Moment =  100 ft-kips\n"),
+            std::string::npos);
+  // A batch gives a column's unit once in its header, a cell its own.
+  std::string table =
+      "L[m],w[kN/m],X,E[GPa],I[mm4]\n"
+      "6,10,3m,200,8e7\n";
+  std::FILE* in = fmemopen(table.data(), table.size(), "r");
+  const Outcome batch =
+      run_case(girder1, {"--batch", "--units=si"}, nullptr, in);
+  std::fclose(in);
+  EXPECT_EQ(batch.status, 0) << batch.errors;
+  EXPECT_TRUE(batch.out.starts_with(
+      "L[m],w[kN/m],X[m],E[MPa],I[mm^4],Mmax[kN-m],RL[kN],Dmax[mm],"))
+      << batch.out;
+  // The case's float results, and the general solution's doubles.
+  const std::size_t row = batch.out.find("\n6,10,3,200000,80000000,");
+  ASSERT_NE(row, std::string::npos) << batch.out;
+  std::vector<double> values;
+  for (std::size_t at = row + 1; at < batch.out.size();) {
+    std::size_t end = batch.out.find_first_of(",\n", at);
+    values.push_back(std::strtod(batch.out.c_str() + at, nullptr));
+    if (batch.out[end] == '\n') break;
+    at = end + 1;
+  }
+  EXPECT_NEAR(values[5], 45, 45e-6);          // Mmax
+  EXPECT_NEAR(values[6], 30, 30e-6);          // RL
+  EXPECT_NEAR(values[7], 10.546875, 1e-5);    // Dmax
+  EXPECT_NEAR(values[11], 45, 45e-14);        // beam_M_max
+  EXPECT_NEAR(values[16], 10.546875, 1e-13);  // beam_D_max
 }
 
 }  // namespace
