@@ -1,6 +1,4 @@
-#include "faces/diagram.h"
 #include "faces/drawing.h"
-#include "faces/svg.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +11,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "faces/diagram.h"
+#include "faces/svg.h"
 
 namespace {
 

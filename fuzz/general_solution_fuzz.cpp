@@ -23,10 +23,10 @@
 #include "faces/along.h"
 #include "faces/beam_json.h"
 #include "faces/beam_text.h"
-#include "faces/formats.h"
-#include "faces/limits.h"
 #include "faces/diagram.h"
 #include "faces/drawing.h"
+#include "faces/formats.h"
+#include "faces/limits.h"
 #include "faces/svg.h"
 #include "fuzz/prints_non_finite.h"
 

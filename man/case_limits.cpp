@@ -34,8 +34,9 @@ std::string roff(const std::string& text) {
     if (c == '\\') {
       out += "\\e";
     } else if (c == '-' &&
-               (i == 0 || std::string(" (*/+=<>-").find(text[i - 1]) !=
-                              std::string::npos ||
+               (i == 0 ||
+                std::string(" (*/+=<>-").find(text[i - 1]) !=
+                    std::string::npos ||
                 ((text[i - 1] == 'e' || text[i - 1] == 'E') && i > 1 &&
                  std::isdigit(static_cast<unsigned char>(text[i - 2]))))) {
       out += "\\-";
@@ -88,7 +89,8 @@ std::vector<std::string> claim_lines(const std::string& claim,
       }
       const std::string part = rest.substr(0, cut);
       for (const std::string& line :
-           wrapped(part, first ? "" : "        ", first ? "        " : "          ")) {
+           wrapped(part, first ? "" : "        ",
+                   first ? "        " : "          ")) {
         lines.push_back(line);
       }
       if (cut == std::string::npos) break;
@@ -142,8 +144,8 @@ Claims read_claims(const std::string& path, const std::string& program) {
     claims.lines.push_back(trimmed(line.substr(0, hash)));
     claims.remarks.push_back(
         hash == std::string::npos ? "" : trimmed(line.substr(hash + 1)));
-    claims.results.push_back(
-        claims.lines.back().substr(0, claims.lines.back().find_first_of(" =-")));
+    claims.results.push_back(claims.lines.back().substr(
+        0, claims.lines.back().find_first_of(" =-")));
   }
   if (!claims.paragraph.empty()) {
     claims.paragraph[0] = static_cast<char>(
@@ -156,7 +158,8 @@ Claims read_claims(const std::string& path, const std::string& program) {
 std::string section(const CaseDefinition& definition,
                     const std::string& claims_dir) {
   const std::string program = "girder" + std::to_string(definition.case_number);
-  const Claims claims = read_claims(claims_dir + "/" + program + ".txt", program);
+  const Claims claims =
+      read_claims(claims_dir + "/" + program + ".txt", program);
   std::string text = ".SS " + program + "\n";
   for (const std::string& line :
        wrapped(claims.paragraph.empty() ? std::string(definition.title) + "."
@@ -183,8 +186,9 @@ std::string section(const CaseDefinition& definition,
         further = further || result == r.symbol;
       }
       if (!further) {
-        text += roff(padded(r.symbol) + " -- no value of the general solution") +
-                "\n";
+        text +=
+            roff(padded(r.symbol) + " -- no value of the general solution") +
+            "\n";
       }
       continue;
     }
@@ -208,7 +212,8 @@ std::string section(const CaseDefinition& definition,
   return text + ".fi\n.RE\n";
 }
 
-void replace(std::string& text, const std::string& from, const std::string& to) {
+void replace(std::string& text, const std::string& from,
+             const std::string& to) {
   const std::size_t at = text.find(from);
   if (at == std::string::npos) throw std::runtime_error("no " + from);
   text.replace(at, from.size(), to);
