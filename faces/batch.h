@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "faces/limits.h"
+#include "faces/options.h"
 #include "faces/output_units.h"
 
 namespace beamcalc {
@@ -45,8 +46,5 @@ int run_batch(const CaseDefinition& definition,
               const std::vector<DeflectionLimit>& limits, OutputUnits units,
               std::size_t workers, std::FILE* in, std::string_view source,
               std::FILE* out, std::FILE* errors);
-
-// The most workers a batch takes.
-inline constexpr std::size_t most_batch_workers = 8;
 
 }  // namespace beamcalc

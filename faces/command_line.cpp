@@ -26,6 +26,7 @@
 #include "faces/formats.h"
 #include "faces/limits.h"
 #include "faces/memory_reserve.h"
+#include "faces/options.h"
 #include "faces/messages.h"
 #include "faces/session.h"
 #include "faces/svg.h"
@@ -36,228 +37,6 @@
 namespace beamcalc {
 
 namespace {
-
-enum class Format { text, json, csv };
-
-struct Arguments {
-  bool help = false;
-  bool version = false;
-  Format format = Format::text;
-  bool format_given = false;
-  std::optional<std::string> batch;  // the file, or "-" for standard input
-  std::optional<std::size_t> jobs;   // the batch's threads
-  std::optional<int> along;          // steps of the table along the beam
-  std::vector<DeflectionLimit> limits;
-  bool diagram = false;
-  bool ascii = false;
-  std::optional<std::string> svg;        // the file, or "-" for standard output
-  OutputUnits units;                     // of every value written
-  std::vector<std::string> assignments;  // the NAME=VALUE arguments
-};
-
-// A whole number from 1 to `most`, or nothing.
-std::optional<int> whole_number(std::string_view text, int most) {
-  int number = 0;
-  const auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc{} || end != text.data() + text.size() || number < 1 ||
-      number > most) {
-    return std::nullopt;
-  }
-  return number;
-}
-
-// The steps of --along: a whole number from 1 to the most a table takes.
-int along_steps(std::string_view text) {
-  if (std::optional<int> steps = whole_number(text, most_along_steps)) {
-    return *steps;
-  }
-  throw UsageError{"--along takes a whole number of steps from 1 to " +
-                   std::to_string(most_along_steps) + ", not '" +
-                   std::string(text) + "'"};
-}
-
-// The threads of --jobs.
-std::size_t batch_jobs(std::string_view text) {
-  constexpr int most = static_cast<int>(most_batch_workers);
-  if (std::optional<int> jobs = whole_number(text, most)) {
-    return static_cast<std::size_t>(*jobs);
-  }
-  throw UsageError{"--jobs takes a whole number from 1 to " +
-                   std::to_string(most) + ", not '" + std::string(text) + "'"};
-}
-
-UnitSystem system_named(std::string_view name) {
-  if (name == "us") return UnitSystem::us;
-  if (name == "si") return UnitSystem::si;
-  throw UsageError{"unknown units '" + std::string(name) + "' (us or si)"};
-}
-
-Format format_named(std::string_view name) {
-  if (name == "text") return Format::text;
-  if (name == "json") return Format::json;
-  if (name == "csv") return Format::csv;
-  throw UsageError{"unknown format '" + std::string(name) +
-                   "' (text, json or csv)"};
-}
-
-// The options as getopt_long reads them: long names, which may be cut to
-// any unambiguous beginning, with "=VALUE" or the next argument as value.
-Arguments parse_arguments(int argc, char** argv) {
-  // Above every byte, so that getopt's optopt tells a long option (given a
-  // value it does not take) from an unknown short one.
-  enum {
-    format = 0x100,
-    along,
-    limit,
-    diagram,
-    ascii,
-    svg,
-    batch,
-    jobs,
-    units,
-    help,
-    version
-  };
-  static const option options[] = {
-      {"format", required_argument, nullptr, format},
-      {"along", required_argument, nullptr, along},
-      {"limit", required_argument, nullptr, limit},
-      {"diagram", no_argument, nullptr, diagram},
-      {"ascii", no_argument, nullptr, ascii},
-      {"svg", required_argument, nullptr, svg},
-      {"batch", optional_argument, nullptr, batch},
-      {"jobs", required_argument, nullptr, jobs},
-      {"units", required_argument, nullptr, units},
-      {"help", no_argument, nullptr, help},
-      {"version", no_argument, nullptr, version},
-      {nullptr, 0, nullptr, 0},
-  };
-  Arguments arguments;
-  // An option that takes one value takes it once: a second would silently
-  // win over the first.
-  std::map<int, std::string> first_values;
-  const auto once = [&](int option, const char* name, const char* value) {
-    const auto [first, added] = first_values.emplace(option, value);
-    if (!added) {
-      throw UsageError{std::string(name) + " is given twice, '" +
-                       first->second + "' and '" + value +
-                       "'; it takes one value"};
-    }
-  };
-  opterr = 0;  // the messages are ours
-  optind = 0;  // start afresh, as a second parse in one process must
-  int option;
-  while ((option = getopt_long(argc, argv, ":", options, nullptr)) != -1) {
-    const std::string given = argv[optind - 1];
-    switch (option) {
-      case format:
-        once(option, "--format", optarg);
-        arguments.format = format_named(optarg);
-        arguments.format_given = true;
-        break;
-      case along:
-        once(option, "--along", optarg);
-        arguments.along = along_steps(optarg);
-        break;
-      case limit:
-        if (std::optional<DeflectionLimit> parsed = parse_limit(optarg)) {
-          arguments.limits.push_back(*parsed);
-        } else {
-          throw UsageError{
-              "--limit takes L/N or a deflection with its unit, such as "
-              "1in or 25mm, not '" +
-              std::string(optarg) + "'"};
-        }
-        break;
-      case diagram:
-        arguments.diagram = true;
-        break;
-      case ascii:
-        arguments.ascii = true;
-        break;
-      case svg:
-        if (*optarg == '\0') throw UsageError{"--svg needs a file name, or -"};
-        once(option, "--svg", optarg);
-        arguments.svg = optarg;
-        break;
-      case batch:
-        if (optarg != nullptr && *optarg == '\0') {
-          throw UsageError{"--batch=FILE needs a file name, or -"};
-        }
-        once(option, "--batch", optarg != nullptr ? optarg : "-");
-        arguments.batch = optarg != nullptr ? optarg : "-";
-        break;
-      case jobs:
-        once(option, "--jobs", optarg);
-        arguments.jobs = batch_jobs(optarg);
-        break;
-      case units:
-        once(option, "--units", optarg);
-        arguments.units.system = system_named(optarg);
-        break;
-      case help:
-        arguments.help = true;
-        break;
-      case version:
-        arguments.version = true;
-        break;
-      case ':':
-        throw UsageError{"option '" + given + "' needs a value"};
-      default:
-        for (const struct option& known : options) {
-          if (optopt >= format && known.val == optopt) {
-            throw UsageError{"option '--" + std::string(known.name) +
-                             "' takes no value"};
-          }
-        }
-        // A short option is told by its letter: in "-xy" the word that
-        // holds it may not be the last one read.
-        if (optopt != 0) {
-          throw UsageError{"unknown option '-" +
-                           std::string(1, static_cast<char>(optopt)) + "'"};
-        }
-        throw UsageError{"unknown or ambiguous option '" + given + "'"};
-    }
-  }
-  for (int i = optind; i < argc; ++i) arguments.assignments.push_back(argv[i]);
-  if (arguments.batch) {
-    if (arguments.along || arguments.diagram || arguments.svg ||
-        (arguments.format_given && arguments.format != Format::csv)) {
-      throw UsageError{
-          "--batch writes a CSV table, and goes with --limit alone"};
-    }
-    if (!arguments.assignments.empty()) {
-      throw UsageError{
-          "--batch reads the inputs from standard input, or "
-          "from FILE with --batch=FILE; '" +
-          arguments.assignments.front() + "' is not one of them"};
-    }
-  }
-  if (arguments.jobs && !arguments.batch) {
-    throw UsageError{"--jobs sets the threads of a --batch; give both"};
-  }
-  if (arguments.ascii && !arguments.diagram) {
-    throw UsageError{"--ascii draws the --diagram in ASCII; give both"};
-  }
-  if (arguments.diagram && arguments.format != Format::text) {
-    throw UsageError{
-        "--diagram draws with text and does not go with --format="
-        "json or csv (--svg=FILE does)"};
-  }
-  if (arguments.svg == "-" &&
-      (arguments.diagram || arguments.along || !arguments.limits.empty() ||
-       arguments.format != Format::text)) {
-    throw UsageError{"--svg=- takes standard output for the picture alone"};
-  }
-  if (arguments.along &&
-      (arguments.diagram || arguments.svg || !arguments.limits.empty())) {
-    throw UsageError{
-        "--along tabulates the beam instead of the results, and "
-        "neither draws nor checks limits"};
-  }
-  return arguments;
-}
 
 // The case's inputs' symbols, joined with ", ".
 std::string input_names(const CaseDefinition& definition) {
@@ -696,47 +475,6 @@ void write_picture(const Run& run, const std::string& path, std::FILE* out) {
   }
 }
 
-// The file that a stream reads or writes, when it has one.
-std::optional<struct stat> file_of(std::FILE* stream) {
-  struct stat status;
-  const int descriptor = fileno(stream);
-  if (descriptor < 0 || fstat(descriptor, &status) != 0) return std::nullopt;
-  return status;
-}
-
-bool same_file(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// Refuses a picture whose file is the one the results are written to: the
-// two would overwrite or replace each other (a regular file), or mix (a
-// pipe or a socket). A terminal or /dev/null takes both as they come.
-void check_picture_is_not_output(const std::string& path, std::FILE* out) {
-  const std::optional<struct stat> output = file_of(out);
-  struct stat picture;
-  if (!output || stat(path.c_str(), &picture) != 0 ||
-      !same_file(*output, picture) || S_ISCHR(picture.st_mode) ||
-      S_ISBLK(picture.st_mode)) {
-    return;
-  }
-  throw UsageError{"--svg=" + path +
-                   " is the standard output, where the results go; --svg=- "
-                   "writes the picture there alone"};
-}
-
-// Refuses a batch whose input is the file its table is written to, which
-// it would read on and on (a regular file, or a pipe that it also reads).
-void check_input_is_not_output(std::FILE* input, std::string_view source,
-                               std::FILE* out) {
-  const std::optional<struct stat> read = file_of(input);
-  const std::optional<struct stat> written = file_of(out);
-  if (read && written && same_file(*read, *written) &&
-      (S_ISREG(read->st_mode) || S_ISFIFO(read->st_mode))) {
-    throw UsageError{"cannot read " + std::string(source) +
-                     ": it is the file that the table is written to"};
-  }
-}
-
 // The table of --batch, from standard input or a file.
 int write_batch(const CaseDefinition& definition, const Arguments& arguments,
                 std::FILE* in, std::FILE* out, std::FILE* errors) {
@@ -807,7 +545,8 @@ int respond(const CaseDefinition& definition, const Arguments& arguments,
 int run(const CaseDefinition& definition, int argc, char** argv, std::FILE* in,
         std::FILE* out, std::FILE* errors) {
   const int status =
-      respond(definition, parse_arguments(argc, argv), in, out, errors);
+      respond(definition, parse_arguments(argc, argv, Command::a_case), in,
+              out, errors);
   // Whatever was written must have reached its place, or the run failed.
   if (std::fflush(out) != 0 || std::ferror(out)) throw OutputFailed{errno};
   return status;

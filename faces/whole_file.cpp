@@ -13,7 +13,10 @@
 #include <cstring>
 #include <ctime>
 #include <iterator>
+#include <optional>
 #include <utility>
+
+#include "faces/messages.h"
 
 namespace beamcalc {
 
@@ -281,6 +284,51 @@ void write_whole_file(const std::string& path, std::string_view text) {
     throw;
   }
   close(place.directory);
+}
+
+namespace {
+
+// The file that a stream reads or writes, when it has one.
+std::optional<struct stat> file_of(std::FILE* stream) {
+  struct stat status;
+  const int descriptor = fileno(stream);
+  if (descriptor < 0 || fstat(descriptor, &status) != 0) return std::nullopt;
+  return status;
+}
+
+bool same_file(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+// A picture whose file is the one the results are written to: the
+// two would overwrite or replace each other (a regular file), or mix (a
+// pipe or a socket). A terminal or /dev/null takes both as they come.
+void check_picture_is_not_output(const std::string& path, std::FILE* out) {
+  const std::optional<struct stat> output = file_of(out);
+  struct stat picture;
+  if (!output || stat(path.c_str(), &picture) != 0 ||
+      !same_file(*output, picture) || S_ISCHR(picture.st_mode) ||
+      S_ISBLK(picture.st_mode)) {
+    return;
+  }
+  throw UsageError{"--svg=" + path +
+                   " is the standard output, where the results go; --svg=- "
+                   "writes the picture there alone"};
+}
+
+// A batch whose input is the file its table is written to, which
+// it would read on and on (a regular file, or a pipe that it also reads).
+void check_input_is_not_output(std::FILE* input, std::string_view source,
+                               std::FILE* out) {
+  const std::optional<struct stat> read = file_of(input);
+  const std::optional<struct stat> written = file_of(out);
+  if (read && written && same_file(*read, *written) &&
+      (S_ISREG(read->st_mode) || S_ISFIFO(read->st_mode))) {
+    throw UsageError{"cannot read " + std::string(source) +
+                     ": it is the file that the table is written to"};
+  }
 }
 
 }  // namespace beamcalc

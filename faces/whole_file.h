@@ -4,6 +4,7 @@
 // for it and an old file as it was.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,17 @@ struct FileFailed {
 // it is; a FIFO that no process reads is refused at once rather than
 // waited for, and a directory is refused by the open.
 void write_whole_file(const std::string& path, std::string_view text);
+
+// Refuses (UsageError) a picture whose file is the one the results are
+// written to: the two would overwrite or replace each other (a regular
+// file), or mix (a pipe or a socket). A terminal or /dev/null takes both
+// as they come.
+void check_picture_is_not_output(const std::string& path, std::FILE* out);
+
+// Refuses (UsageError) a batch whose input is the file its table is
+// written to, which it would read on and on (a regular file, or a pipe
+// that it also reads).
+void check_input_is_not_output(std::FILE* input, std::string_view source,
+                               std::FILE* out);
 
 }  // namespace beamcalc

@@ -279,7 +279,7 @@ def check_edges(build):
          "girder1: --batch reads the inputs from standard input, or from FILE "
          "with --batch=FILE; 'L=1' is not one of them\n"),
         (b"", ["--format=json"], 2, "",
-         "girder1: --batch writes a CSV table, and goes with --limit alone\n"),
+         "girder1: --batch writes a CSV table, and goes with --limit and --units alone\n"),
         (b"", ["--jobs=0"], 2, "",
          "girder1: --jobs takes a whole number from 1 to 8, not '0'\n"),
         (b"", ["--jobs=9"], 2, "",
