@@ -143,7 +143,7 @@ const std::set<std::string> solution_members = {
     "residual", "deflection_ratio", "messages",
 };
 const std::set<std::string> description_members = {
-    "units", "length", "supports", "loads", "E", "I", "points",
+    "units", "length", "supports", "loads", "E", "I", "points", "open_overhang",
 };
 
 double number(const Json& object, const std::string& key,
@@ -242,6 +242,7 @@ Json beam_json(const Solution& s, UnitSystem system) {
   }
   json["E"] = out.optional(modulus, beam.E);
   json["I"] = out.optional(second_moment, beam.I);
+  json["open_overhang"] = beam.open_overhang;
   Json& points = json["points"] = Json::array();
   for (const NamedPoint& point : beam.points) {
     points.push_back({{"name", point.input}, {"x", out(position, point.x)}});
@@ -367,6 +368,13 @@ Beam beam_from_json(const Json& object) {
       (key == std::string("E") ? beam.E : beam.I) =
           units.in_model(quantity, value);
     }
+  }
+  if (object.contains("open_overhang")) {
+    const Json& open = object["open_overhang"];
+    if (!open.is_boolean()) {
+      refuse("/open_overhang", "open_overhang is true or false");
+    }
+    beam.open_overhang = open.get<bool>();
   }
   const Json& points = array(object, "points");
   for (std::size_t i = 0; i < points.size(); ++i) {

@@ -144,7 +144,13 @@ std::string beam_block(const Solved& solved, OutputUnits units,
   if (!solved.solution) {
     return text + "       none: " + solved.error + "\n";
   }
-  const Solution& s = *solved.solution;
+  return text + solution_lines(*solved.solution, units);
+}
+
+std::string solution_lines(const Solution& s, OutputUnits units) {
+  using enum Quantity;
+  const Say say(units);
+  std::string text;
   const double shear_scale = largest(s.shear_range());
   const double moment_scale = largest(s.moment_range());
   const double deflection_scale =

@@ -49,4 +49,8 @@ inline constexpr std::string_view beam_block_heading =
 std::string beam_block(const Solved& solved, OutputUnits units = {},
                        std::string_view not_holding = {});
 
+// The lines of that block under its heading, for a beam that has a
+// solution.
+std::string solution_lines(const Solution& solution, OutputUnits units = {});
+
 }  // namespace beamcalc

@@ -97,16 +97,10 @@ bool is_name(std::string_view name) {
   return true;
 }
 
-std::string ft(double x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.7g", x);
-  return std::string(text) + " ft";
-}
-
 // The name a support or load goes by in messages and outputs: its own, or
-// what it is and where.
-std::string name_of(const Head& head, const std::string& otherwise) {
-  return head.name.empty() ? otherwise : std::string(head.name);
+// the word that gives it.
+std::string name_of(const Head& head, const Word& word) {
+  return head.name.empty() ? word.text() : std::string(head.name);
 }
 
 void read_support(const Word& word, const Head& head, std::string_view at,
@@ -122,8 +116,7 @@ void read_support(const Word& word, const Head& head, std::string_view at,
     word.refuse("a support is pin@X, roller@X, fixed@X or guided@X");
   }
   const double x = word.value(at, Quantity::position, "the support's place");
-  beam.supports.push_back(
-      {x, kind, name_of(head, std::string(head.kind) + " at " + ft(x))});
+  beam.supports.push_back({x, kind, name_of(head, word)});
 }
 
 // "FORCE@X" and the like: the value and the place, split at the @.
@@ -142,13 +135,13 @@ void read_load(const Word& word, const Head& head, std::string_view value,
   if (head.kind == "P") {
     const auto [force, at] = split_at(word, value, "P=FORCE@X");
     const double x = word.value(at, Quantity::position, "the load's place");
-    beam.point_loads.push_back({x, word.value(force, Quantity::force, "P"),
-                                name_of(head, "P at " + ft(x))});
+    beam.point_loads.push_back(
+        {x, word.value(force, Quantity::force, "P"), name_of(head, word)});
   } else if (head.kind == "M") {
     const auto [moment, at] = split_at(word, value, "M=MOMENT@X");
     const double x = word.value(at, Quantity::position, "the moment's place");
-    beam.moments.push_back({x, word.value(moment, Quantity::moment, "M"),
-                            name_of(head, "M at " + ft(x))});
+    beam.moments.push_back(
+        {x, word.value(moment, Quantity::moment, "M"), name_of(head, word)});
   } else {
     const auto [load, at] =
         split_at(word, value, "w=LOAD@X1..X2 or w=LOAD1..LOAD2@X1..X2");
@@ -161,8 +154,7 @@ void read_load(const Word& word, const Head& head, std::string_view value,
     } else {
       std::tie(w1, w2) = word.range(load, Quantity::force_per_length, "w");
     }
-    beam.distributed_loads.push_back(
-        {x1, x2, w1, w2, name_of(head, "w from " + ft(x1) + " to " + ft(x2))});
+    beam.distributed_loads.push_back({x1, x2, w1, w2, name_of(head, word)});
   }
 }
 

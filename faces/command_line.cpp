@@ -26,8 +26,8 @@
 #include "faces/formats.h"
 #include "faces/limits.h"
 #include "faces/memory_reserve.h"
-#include "faces/options.h"
 #include "faces/messages.h"
+#include "faces/options.h"
 #include "faces/session.h"
 #include "faces/svg.h"
 #include "faces/whole_file.h"
@@ -545,8 +545,8 @@ int respond(const CaseDefinition& definition, const Arguments& arguments,
 int run(const CaseDefinition& definition, int argc, char** argv, std::FILE* in,
         std::FILE* out, std::FILE* errors) {
   const int status =
-      respond(definition, parse_arguments(argc, argv, Command::a_case), in,
-              out, errors);
+      respond(definition, parse_arguments(argc, argv, Command::a_case), in, out,
+              errors);
   // Whatever was written must have reached its place, or the run failed.
   if (std::fflush(out) != 0 || std::ferror(out)) throw OutputFailed{errno};
   return status;

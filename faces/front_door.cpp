@@ -11,6 +11,7 @@
 #include <new>
 #include <set>
 
+#include "faces/beam_command.h"
 #include "faces/console.h"
 #include "faces/memory_reserve.h"
 #include "faces/messages.h"
@@ -142,7 +143,9 @@ std::string help_text() {
          "  or:  girder find WORD...\n"
          "  or:  girder N [ARGUMENT]...\n"
          "  or:  girder girderN [ARGUMENT]...\n"
-         "Finds and runs the program of a beam case, girder1 to girder33.\n"
+         "  or:  girder beam WORD...\n"
+         "Finds and runs the program of a beam case, girder1 to girder33, or "
+         "solves any\nbeam.\n"
          "\n"
          "With no arguments, or with --list, girder lists every case under "
          "its kind\nof beam: its program, the load it handles and the "
@@ -154,6 +157,9 @@ std::string help_text() {
          "program,\ninstalled beside it, with the ARGUMENTS that follow, as "
          "if it were run\ndirectly: with none the dialogue, with NAME=VALUE "
          "inputs the command line\n(girder N --help lists the case's inputs "
+         "and options).\n"
+         "With beam, it solves the straight beam that the WORDS describe, its "
+         "supports\nand loads anywhere (girder beam --help tells the words "
          "and options).\n"
          "\n"
          "Options:\n"
@@ -169,7 +175,8 @@ std::string help_text() {
          "\n"
          "Examples:\n"
          "  girder find cantilever point\n"
-         "  girder 21 L=10 P=10 a=4 X=2 E=29000000 I=100\n";
+         "  girder 21 L=10 P=10 a=4 X=2 E=29000000 I=100\n"
+         "  girder beam L=10 fixed@0 P=10@10 E=29000000 I=1000\n";
 }
 
 std::string list_text(Cases cases) {
@@ -213,8 +220,8 @@ std::string respond(Cases cases, int argc, char** argv) {
                    "'; give a case number " +
                    std::to_string(cases.front()->case_number) + " to " +
                    std::to_string(cases.back()->case_number) +
-                   " or its program's name, find WORD..., --list, --help or "
-                   "--version"};
+                   " or its program's name, beam WORD..., find WORD..., "
+                   "--list, --help or --version"};
 }
 
 }  // namespace
@@ -252,8 +259,12 @@ int respond_and_report(Cases cases, int argc, char** argv, std::FILE* out,
 
 }  // namespace
 
-int run_front_door(Cases cases, int argc, char** argv, std::FILE* out,
-                   std::FILE* errors) {
+int run_front_door(Cases cases, int argc, char** argv, std::FILE* in,
+                   std::FILE* out, std::FILE* errors) {
+  // girder beam is a command of its own, with its own options.
+  if (argc >= 2 && std::string_view(argv[1]) == "beam") {
+    return run_beam_command(argc - 1, argv + 1, in, out, errors);
+  }
   try {
     const MemoryReserve reserve(program, out, errors);
     const int status = respond_and_report(cases, argc, argv, out, errors);

@@ -14,12 +14,13 @@
 
 namespace beamcalc {
 
-// The program `girder` for its arguments, writing to `out` and `errors`:
-// lists or finds cases and returns the exit status, or runs the program of
-// a case, which replaces this process and returns only when it cannot be
-// run (exit status 1). A usage error is status 2, with one line
-// "girder: ..." on `errors` that says what is valid.
-int run_front_door(Cases cases, int argc, char** argv, std::FILE* out,
-                   std::FILE* errors);
+// The program `girder` for its arguments, reading `in` and writing to `out`
+// and `errors`: lists or finds cases, or solves a beam (girder beam), and
+// returns the exit status, or runs the program of a case, which replaces
+// this process and returns only when it cannot be run (exit status 1). A usage
+// error is status 2, with one line "girder: ..." on `errors` that says what is
+// valid.
+int run_front_door(Cases cases, int argc, char** argv, std::FILE* in,
+                   std::FILE* out, std::FILE* errors);
 
 }  // namespace beamcalc

@@ -173,7 +173,7 @@ Outcome run(std::vector<std::string> words) {
   argv.push_back(nullptr);
   return capture([&](std::FILE* out, std::FILE* errors) {
     return beamcalc::run_front_door(all, static_cast<int>(words.size()),
-                                    argv.data(), out, errors);
+                                    argv.data(), stdin, out, errors);
   });
 }
 
@@ -204,8 +204,8 @@ TEST(FrontDoor, HelpAndVersionAsTheOtherPrograms) {
 
 TEST(FrontDoor, ReportsWhatIsValidForAnUnknownCaseWordOrOption) {
   const std::string commands =
-      "; give a case number 1 to 33 or its program's name, find WORD..., "
-      "--list, --help or --version\n";
+      "; give a case number 1 to 33 or its program's name, beam WORD..., "
+      "find WORD..., --list, --help or --version\n";
   const std::string options =
       "; the options are --list, --help and --version\n";
   const struct {
@@ -227,7 +227,11 @@ TEST(FrontDoor, ReportsWhatIsValidForAnUnknownCaseWordOrOption) {
       {{"girder"},
        2,
        "no program girder; the programs are girder1 to girder33\n"},
-      {{"beam"}, 2, "unknown command 'beam'" + commands},
+      {{"beam"},
+       2,
+       "give the beam's words, such as: girder beam L=20 pin@0 pin@20 "
+       "w=2@0..20 (girder beam --help tells them)\n"},
+      {{"beams"}, 2, "unknown command 'beams'" + commands},
       // Its messages show bytes as every program's do.
       {{"\xe2\x80\xae"
         "maeb\t"},
@@ -301,7 +305,7 @@ TEST(FrontDoor, OutputThatCannotBeWrittenFailsWithTheReason) {
   std::FILE* errors = open_memstream(&errors_buffer, &errors_size);
   char arg0[] = "girder";
   char* argv[] = {arg0, nullptr};
-  EXPECT_EQ(beamcalc::run_front_door(all, 1, argv, full, errors), 1);
+  EXPECT_EQ(beamcalc::run_front_door(all, 1, argv, stdin, full, errors), 1);
   std::fclose(errors);
   std::fclose(full);
   EXPECT_EQ(std::string(errors_buffer, errors_size),

@@ -12,7 +12,6 @@ namespace beamcalc {
 
 namespace {
 
-
 // A whole number from 1 to `most`, or nothing.
 std::optional<int> whole_number(std::string_view text, int most) {
   int number = 0;
@@ -209,10 +208,10 @@ Arguments parse_arguments(int argc, char** argv, Command command) {
     }
     if (!arguments.assignments.empty()) {
       throw UsageError{
-          std::string(command == Command::beam
-                          ? "--batch reads the beams from standard input, or "
-                          : "--batch reads the inputs from standard input, or "
-                          ) +
+          std::string(
+              command == Command::beam
+                  ? "--batch reads the beams from standard input, or "
+                  : "--batch reads the inputs from standard input, or ") +
           "from FILE with --batch=FILE; '" + arguments.assignments.front() +
           "' is not one of them"};
     }

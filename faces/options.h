@@ -32,10 +32,10 @@ struct Arguments {
   std::vector<DeflectionLimit> limits;
   bool diagram = false;
   bool ascii = false;
-  std::optional<std::string> svg;   // the file, or "-" for standard output
-  OutputUnits units;                // of every value written
-  std::optional<std::string> file;  // the beam's words, or "-"
-  std::optional<std::string> json;  // the beam's object, or "-"
+  std::optional<std::string> svg;        // the file, or "-" for standard output
+  OutputUnits units;                     // of every value written
+  std::optional<std::string> file;       // the beam's words, or "-"
+  std::optional<std::string> json;       // the beam's object, or "-"
   std::vector<std::string> assignments;  // the words that are not options
 };
 

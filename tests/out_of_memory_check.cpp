@@ -206,8 +206,8 @@ std::vector<Face> faces() {
          return capture([&](std::FILE* out, std::FILE* errors) {
            return as_face([&] {
              return beamcalc::run_front_door(beamcalc::cases::all, 4,
-                                             const_cast<char**>(words), out,
-                                             errors);
+                                             const_cast<char**>(words), stdin,
+                                             out, errors);
            });
          });
        }},

@@ -1,0 +1,190 @@
+#include "faces/beam_command.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cases/cases.h"
+#include "faces/command_line.h"
+#include "faces/messages.h"
+#include "tests/captured.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// girder beam with these words after "beam", reading `input` where it
+// reads standard input.
+Captured beam(std::vector<std::string> words, const std::string& input = "") {
+  words.insert(words.begin(), "beam");
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  std::string text = input;
+  std::FILE* in =
+      fmemopen(text.data(), std::max<std::size_t>(text.size(), 1), "r");
+  if (text.empty()) std::fgetc(in);  // fmemopen takes no empty buffer
+  const Captured run = capture([&](std::FILE* out, std::FILE* errors) {
+    return beamcalc::run_beam_command(static_cast<int>(words.size()),
+                                      argv.data(), in, out, errors);
+  });
+  std::fclose(in);
+  return run;
+}
+
+Json solved(std::vector<std::string> words) {
+  words.push_back("--format=json");
+  const Captured run = beam(words);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  return Json::parse(run.out)["beam"];
+}
+
+double reaction(const Json& beam, std::size_t i) {
+  return beam["reactions"][i]["force"].get<double>();
+}
+
+// Textbook beams that no case is: the coefficients of the three-moment
+// equation, a propped cantilever under part of its span, an applied moment
+// and a fixed-fixed beam under a triangular load.
+TEST(BeamCommand, SolvesTextbookBeamsThatNoCaseIs) {
+  // Three equal spans L = 10 ft under w = 2 kips/ft: 0.4 w L at the ends,
+  // 1.1 w L at the inner supports, -0.1 w L^2 over them.
+  const Json three =
+      solved({"L=30", "pin@0", "pin@10", "pin@20", "pin@30", "w=2@0..30"});
+  for (std::size_t i : {0u, 3u}) EXPECT_NEAR(reaction(three, i), 8, 1e-12);
+  for (std::size_t i : {1u, 2u}) {
+    EXPECT_NEAR(reaction(three, i), 22, 1e-12);
+    EXPECT_NEAR(three["reactions"][i]["moment"].get<double>(), -20, 1e-11);
+  }
+  // Fixed at 0, propped at L = 12 ft, w = 1.5 kips/ft on the first a = 5
+  // ft: the prop takes w a^3 (4L - a) / 8 L^3, the cantilever's deflection
+  // of the partial load, w a^3 (4L - a) / 24 EI, undone by its own L^3/3EI.
+  const double w = 1.5, a = 5, L = 12;
+  const Json propped = solved({"L=12ft", "fixed@0", "pin@12ft",
+                               "w=1.5klf@0..5ft", "E=29000ksi", "I=500in4"});
+  const double prop = w * a * a * a * (4 * L - a) / (8 * L * L * L);
+  EXPECT_NEAR(reaction(propped, 1), prop, 1e-12);
+  EXPECT_NEAR(reaction(propped, 0), w * a - prop, 1e-12);
+  // An applied moment M0 = 24 ft-kips, clockwise, at the middle of a
+  // simple beam of 12 ft: reactions -M0/L and M0/L; the moment jumps from
+  // -M0/2 to M0/2 there, and the beam's middle does not deflect.
+  const Json moment =
+      solved({"L=12", "pin@0", "pin@12", "M=24@6", "X=6", "E=29e6", "I=500"});
+  EXPECT_NEAR(reaction(moment, 0), -2, 1e-12);
+  EXPECT_NEAR(reaction(moment, 1), 2, 1e-12);
+  EXPECT_NEAR(moment["at"][0]["left"]["moment"].get<double>(), -12, 1e-11);
+  EXPECT_NEAR(moment["at"][0]["moment"].get<double>(), 12, 1e-11);
+  EXPECT_EQ(moment["at"][0]["deflection"].get<double>(), 0);
+  // Fixed at both ends, a load rising from 0 to w = 3 kips/ft over L = 10
+  // ft: end moments -w L^2 / 30 and -w L^2 / 20, reactions 3wL/20, 7wL/20.
+  const Json fixed = solved({"L=10", "fixed@0", "fixed@10", "w=0..3@0..10"});
+  EXPECT_NEAR(fixed["reactions"][0]["moment"].get<double>(), -10, 1e-11);
+  EXPECT_NEAR(fixed["reactions"][1]["moment"].get<double>(), -15, 1e-11);
+  EXPECT_NEAR(reaction(fixed, 0), 4.5, 1e-12);
+  EXPECT_NEAR(reaction(fixed, 1), 10.5, 1e-12);
+}
+
+// Every case's beam, as its JSON gives it, is the same beam to girder
+// beam: the same solution, to the last bit.
+TEST(BeamCommand, SolvesEachCasesOwnBeamAsTheCaseDoes) {
+  for (const beamcalc::CaseDefinition* definition : beamcalc::cases::all) {
+    std::vector<std::string> words = {beamcalc::program_name(*definition),
+                                      "--format=json"};
+    std::string example(definition->example);
+    for (std::size_t at = 0; at < example.size();) {
+      const std::size_t blank = example.find(' ', at);
+      words.push_back(example.substr(at, blank - at));
+      at = blank == std::string::npos ? example.size() : blank + 1;
+    }
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    const Captured run = capture([&](std::FILE* out, std::FILE* errors) {
+      return beamcalc::run_command_line(*definition,
+                                        static_cast<int>(argv.size()),
+                                        argv.data(), stdin, out, errors);
+    });
+    const Json document = Json::parse(run.out);
+    ASSERT_FALSE(document["beam"].is_null()) << words[0];
+    const Captured again = beam({"--json=-", "--format=json"}, run.out);
+    ASSERT_EQ(again.status, 0) << words[0] << again.errors;
+    EXPECT_EQ(Json::parse(again.out)["beam"], document["beam"]) << words[0];
+  }
+}
+
+TEST(BeamCommand, ReadsItsWordsFromAFile) {
+  const Captured run = beam({"--file=-"},
+                            "# a cantilever\n"
+                            "L=10ft fixed@0   # the wall\n"
+                            "P.tip=10kip@10ft E=29000ksi I=1000in4\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_NE(run.out.find("at 0 ft: 10 kips, -100 ft-kips"), std::string::npos)
+      << run.out;
+}
+
+TEST(BeamCommand, RefusesWhatIsNotABeam) {
+  const struct {
+    std::vector<std::string> words;
+    int status;
+    std::string message;
+  } cases[] = {
+      {{"L=10", "pin@0", "pin@10", "Q=5"},
+       2,
+       "girder: 'Q=5': a beam's words are L=LENGTH, pin@X"},
+      {{"L=10", "pin@0", "P=5kN/m@5"},
+       2,
+       "girder: 'P=5kN/m@5': 'kN/m' is a force per length; P is a force"},
+      {{"pin@0", "pin@10"}, 1, "girder: the beam has no length: give L=LENGTH"},
+      {{"L=10", "pin@0", "pin@10", "P=5@12"},
+       1,
+       "girder: the load P=5@12 lies off the beam (0 to L)"},
+      {{"L=10", "pin@5", "P=5@2"}, 1, "girder: the supports cannot hold"},
+      {{}, 2, "girder: give the beam's words"},
+      {{"--limit=L/360", "L=10", "pin@0", "pin@10", "P=1@5"},
+       1,
+       "girder: --limit needs a deflection, and the beam has no E and I"},
+  };
+  for (const auto& c : cases) {
+    const Captured run = beam(c.words);
+    EXPECT_EQ(run.status, c.status) << run.errors;
+    EXPECT_TRUE(run.errors.starts_with(c.message)) << run.errors;
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST(BeamCommand, ReadsABatchOfJsonLines) {
+  const std::string good =
+      R"({"length": 10, "supports": [{"kind": "pin", "x": 0}, )"
+      R"({"kind": "pin", "x": 10}], "loads": [{"kind": "point", "x": 5, )"
+      R"("force": 4}]})";
+  const Captured run =
+      beam({"--batch"},
+           good + "\n\n{\"length\": 10\n" +
+               R"({"length": 10, "supports": [{"kind": "pin", "x": 5}]})" +
+               "\n" + good + "\n");
+  EXPECT_EQ(run.status, 1);
+  std::vector<Json> lines;
+  for (std::size_t at = 0; at < run.out.size();) {
+    const std::size_t end = run.out.find('\n', at);
+    lines.push_back(Json::parse(run.out.substr(at, end - at)));
+    at = end + 1;
+  }
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0]["line"], 1);
+  EXPECT_NEAR(lines[0]["beam"]["reactions"][0]["force"].get<double>(), 2,
+              1e-12);
+  EXPECT_EQ(lines[1]["line"], 3);
+  EXPECT_TRUE(
+      lines[1]["error"].get<std::string>().starts_with("the line is not JSON"));
+  EXPECT_EQ(lines[2]["line"], 4);
+  EXPECT_TRUE(lines[2].contains("error"));
+  EXPECT_EQ(lines[3]["line"], 5);
+  EXPECT_TRUE(lines[3].contains("beam"));
+  EXPECT_TRUE(run.errors.starts_with("girder: line 3: the line is not JSON"))
+      << run.errors;
+}
+
+}  // namespace
