@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "beamcalc/whole_beam.h"
+#include "tests/reference/singularity_solution.h"
 
 namespace {
 
@@ -366,7 +371,8 @@ TEST(Beam, RefusesABeamThatIsNotOneWithTheReason) {
       {BeamBuilder("L", 10).fixed(0).point("X", 12),
        "X lies off the beam (0 to L)"},
       {BeamBuilder("L", 10).pin(5).load(1, 1, "P"),
-       "the supports cannot hold the beam: it is free to move"},
+       "the supports cannot hold the beam: it can turn about the support at "
+       "5 ft"},
       {BeamBuilder("L", 10).guided(0).guided(10),
        "the supports cannot hold the beam: it is free to move"},
       {BeamBuilder("L", 10).pin(0).pin(1e-9f).load(10, 1, "P"),
@@ -399,13 +405,12 @@ TEST(Beam, RefusesABeamWhoseFiguresOverflow) {
        {.length = 100,
         .supports = {{50, pin}, {51, pin}},
         .moments = {{51, 1e307}}}},
-      // Reactions of 1e306 kips a foot apart: on the unloaded overhang the
-      // moment is nil, but each reaction's share of it 500 ft away is
-      // beyond the largest double, and their sum is not a number.
-      {"value along the beam",
+      // A moment of 1e306 ft-kips between supports a thousandth of a foot
+      // apart: its reactions are beyond the largest double.
+      {"reaction",
        {.length = 1000,
-        .supports = {{0, pin}, {1, pin}},
-        .moments = {{0.5, 1e306}}}},
+        .supports = {{0, pin}, {1e-3, pin}},
+        .moments = {{0.5e-3, 1e306}}}},
   };
   for (const auto& row : rows) {
     beamcalc::Solved result = Solution::solve(row.beam);
@@ -443,5 +448,258 @@ TEST(Beam, GivesNoRatioForADeflectionTooSmallForOne) {
   EXPECT_EQ(check_limit(tiny, *beamcalc::parse_limit("L/360")).verdict,
             "pass (the deflection is too small for a ratio)");
 }
+
+// ---------------------------------------------------------------------------
+// The solution against the singularity functions it replaces, on random
+// beams of the kinds the cases make and beyond.
+
+namespace old_and_new {
+
+using beamcalc::Support;
+
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : engine_(seed) {}
+  double real(double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(engine_);
+  }
+  std::size_t pick(std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(engine_);
+  }
+  bool chance(double p) { return real(0.0, 1.0) < p; }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+// Supports at least this part of the length apart: the old solution
+// refused supports near each other well before the new one does.
+constexpr double spacing = 0.02;
+
+Beam random_beam(Random& r) {
+  Beam beam;
+  const double L = r.chance(0.1) ? std::array{1e-3, 0.5, 3000.0}[r.pick(3)]
+                                 : r.real(2.0, 60.0);
+  beam.length = L;
+  std::vector<Support>& s = beam.supports;
+  switch (r.pick(8)) {
+    case 0:
+      s = {{0, pin}, {L, pin}};
+      break;
+    case 1:
+      s = r.chance(0.5) ? std::vector<Support>{{0, pin}, {L, fixed}}
+                        : std::vector<Support>{{0, fixed}, {L, pin}};
+      break;
+    case 2:
+      s = {{0, fixed}, {L, fixed}};
+      break;
+    case 3:
+      s = {{r.chance(0.5) ? 0.0 : L, fixed}};
+      break;
+    case 4:
+      s = r.chance(0.5) ? std::vector<Support>{{0, guided}, {L, fixed}}
+                        : std::vector<Support>{{0, fixed}, {L, guided}};
+      break;
+    case 5: {
+      const double a = r.chance(0.3) ? 0.0 : r.real(0.0, 0.4 * L);
+      const double b = r.chance(0.3) ? 0.0 : r.real(0.0, 0.4 * L);
+      s = {{a, pin}, {L - b, pin}};
+      break;
+    }
+    default: {
+      // Continuous spans or any supports, with guided ends now and then.
+      std::vector<double> xs;
+      const std::size_t n = 1 + r.pick(6);
+      for (std::size_t i = 0; i < n; ++i) {
+        xs.push_back(r.chance(0.2) ? (r.chance(0.5) ? 0.0 : L)
+                                   : r.real(0.0, L));
+      }
+      std::sort(xs.begin(), xs.end());
+      for (double x : xs) {
+        if (!s.empty() && x - s.back().x < spacing * L) continue;
+        s.push_back({x, r.chance(0.25) ? fixed : pin});
+      }
+      if (s.front().x > 0.0 && r.chance(0.2)) s.insert(s.begin(), {0, guided});
+      if (s.back().x < L && r.chance(0.2)) s.push_back({L, guided});
+      break;
+    }
+  }
+  const auto place = [&] {
+    if (r.chance(0.25)) return s[r.pick(s.size())].x;  // on a support
+    if (r.chance(0.1)) return r.chance(0.5) ? 0.0 : L;
+    return r.real(0.0, L);
+  };
+  for (std::size_t n = r.pick(4); n > 0; --n) {
+    beam.point_loads.push_back({place(), r.real(-20.0, 40.0)});
+  }
+  for (std::size_t n = r.pick(3); n > 0; --n) {
+    beam.moments.push_back({place(), r.real(-50.0, 50.0) * L / 20.0});
+  }
+  for (std::size_t n = r.pick(4); n > 0; --n) {
+    double x1 = place(), x2 = place();
+    if (x2 < x1) std::swap(x1, x2);
+    if (r.chance(0.3)) x1 = 0.0, x2 = L;
+    const double w1 = r.real(-2.0, 5.0);
+    beam.distributed_loads.push_back(
+        {x1, x2, w1, r.chance(0.5) ? w1 : r.real(-2.0, 5.0)});
+  }
+  if (r.chance(0.75)) {
+    beam.E = r.chance(0.5) ? 29e6 : r.real(1e6, 3e7);
+    beam.I = r.real(10.0, 5000.0);
+  }
+  return beam;
+}
+
+std::string described(const Beam& beam) {
+  std::string text = "L=" + std::to_string(beam.length);
+  for (const Support& s : beam.supports) {
+    text += " support(" + std::to_string(static_cast<int>(*s.kind())) + ")@" +
+            std::to_string(s.x);
+  }
+  for (const auto& p : beam.point_loads) {
+    text += " P=" + std::to_string(p.force) + "@" + std::to_string(p.x);
+  }
+  for (const auto& m : beam.moments) {
+    text += " M=" + std::to_string(m.moment) + "@" + std::to_string(m.x);
+  }
+  for (const auto& d : beam.distributed_loads) {
+    text += " w=" + std::to_string(d.w1) + ".." + std::to_string(d.w2) + "@" +
+            std::to_string(d.x1) + ".." + std::to_string(d.x2);
+  }
+  if (beam.E) text += " E=" + std::to_string(*beam.E);
+  if (beam.I) text += " I=" + std::to_string(*beam.I);
+  return text;
+}
+
+double larger(const reference::Range& r) {
+  return std::max(std::fabs(r.max.value), std::fabs(r.min.value));
+}
+
+// The values agree to 1e-9 of their beam's size; an extreme is where the
+// old one is, to 1e-7 of the length, or where the old solution reaches the
+// same value (a tie, told apart by rounding).
+void expect_same(const Solution& s, const reference::SingularitySolution& old) {
+  // The sizes of the beam's values: the new solution's scales, from its
+  // loads and reactions, or the old values where they are larger.
+  const double L = s.beam().length;
+  double force = std::max(s.scales().force, larger(old.shear_range()));
+  double moment = std::max(s.scales().moment, larger(old.moment_range()));
+  for (const auto& r : old.reactions()) {
+    force = std::max(force, std::fabs(r.force));
+    moment = std::max(moment, std::fabs(r.moment));
+  }
+  const double deflection =
+      old.has_deflections()
+          ? std::max(s.scales().deflection, larger(*old.deflection_range()))
+          : 0.0;
+  double slope = s.scales().slope;
+  std::vector<double> xs = s.breaks();
+  for (int i = 0; i <= 16; ++i) xs.push_back(L * i / 16.0);
+  if (old.has_deflections()) {
+    for (double x : xs) slope = std::max(slope, std::fabs(*old.at(x).slope));
+  }
+  const double near = 1e-9;
+  // A scale of zero (no loads) still leaves the values' own rounding.
+  const auto tolerance = [&](double scale) { return near * scale + 1e-300; };
+  ASSERT_EQ(s.reactions().size(), old.reactions().size());
+  for (std::size_t i = 0; i < s.reactions().size(); ++i) {
+    EXPECT_NEAR(s.reactions()[i].force, old.reactions()[i].force,
+                tolerance(force))
+        << "reaction " << i;
+    EXPECT_NEAR(s.reactions()[i].moment, old.reactions()[i].moment,
+                tolerance(moment))
+        << "reaction " << i;
+  }
+  for (double x : xs) {
+    for (bool left : {false, true}) {
+      const beamcalc::Section a = left ? s.left_of(x) : s.at(x);
+      const beamcalc::Section b = left ? old.left_of(x) : old.at(x);
+      EXPECT_NEAR(a.shear, b.shear, tolerance(force)) << x << " " << left;
+      EXPECT_NEAR(a.moment, b.moment, tolerance(moment)) << x << " " << left;
+      ASSERT_EQ(a.deflection.has_value(), b.deflection.has_value());
+      if (a.deflection) {
+        EXPECT_NEAR(*a.slope, *b.slope, tolerance(slope)) << x << " " << left;
+        EXPECT_NEAR(*a.deflection, *b.deflection, tolerance(deflection))
+            << x << " " << left;
+      }
+    }
+  }
+  const auto same_extreme = [&](const beamcalc::Extreme& e,
+                                const reference::Extreme& o, double scale,
+                                int quantity, const char* what) {
+    EXPECT_NEAR(e.value, o.value, tolerance(scale)) << what;
+    if (std::fabs(e.x - o.x) <= 1e-7 * L) return;
+    const beamcalc::Section at =
+        e.side == beamcalc::Side::left ? old.left_of(e.x) : old.at(e.x);
+    const double value = quantity == 0   ? at.shear
+                         : quantity == 1 ? at.moment
+                                         : *at.deflection;
+    EXPECT_NEAR(value, o.value, tolerance(scale))
+        << what << " at " << e.x << ", the old one at " << o.x;
+  };
+  same_extreme(s.shear_range().max, old.shear_range().max, force, 0,
+               "largest shear");
+  same_extreme(s.shear_range().min, old.shear_range().min, force, 0,
+               "smallest shear");
+  same_extreme(s.moment_range().max, old.moment_range().max, moment, 1,
+               "largest moment");
+  same_extreme(s.moment_range().min, old.moment_range().min, moment, 1,
+               "smallest moment");
+  if (!old.has_deflections()) return;
+  same_extreme(s.deflection_range()->max, old.deflection_range()->max,
+               deflection, 2, "largest deflection");
+  same_extreme(s.deflection_range()->min, old.deflection_range()->min,
+               deflection, 2, "smallest deflection");
+  const auto& ratio = s.deflection_ratio();
+  const auto& old_ratio = old.deflection_ratio();
+  if (!old_ratio) {
+    EXPECT_FALSE(ratio.has_value());
+    return;
+  }
+  // The old solution took a ratio of rounding too.
+  const double old_largest = old_ratio->length * 12.0 / old_ratio->ratio;
+  if (!ratio) {
+    EXPECT_LE(old_largest, tolerance(deflection));
+    return;
+  }
+  EXPECT_EQ(ratio->length, old_ratio->length);
+  EXPECT_NEAR(ratio->length * 12.0 / ratio->ratio, old_largest,
+              tolerance(deflection));
+  if (std::fabs(ratio->x - old_ratio->x) > 1e-7 * L) {
+    EXPECT_NEAR(std::fabs(*old.at(ratio->x).deflection), old_largest,
+                tolerance(deflection))
+        << "ratio's place " << ratio->x << ", the old one's " << old_ratio->x;
+  }
+}
+
+TEST(BeamAgainstSingularityFunctions, AgreesOnRandomBeams) {
+  Random random(20240611);
+  int solved_both = 0, refused_both = 0, refused_old_near = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const Beam beam = random_beam(random);
+    SCOPED_TRACE(described(beam));
+    const beamcalc::Solved now = Solution::solve(beam);
+    const reference::Solved then = reference::SingularitySolution::solve(beam);
+    if (!then.solution && !now.solution) {
+      ++refused_both;
+      continue;
+    }
+    if (!then.solution && then.error.find("too nearly") != std::string::npos) {
+      ++refused_old_near;  // the old formulation's own weakness
+      continue;
+    }
+    ASSERT_EQ(now.error, "") << then.error;
+    ASSERT_EQ(then.error, "");
+    ++solved_both;
+    expect_same(*now.solution, *then.solution);
+    if (::testing::Test::HasFailure()) return;
+  }
+  // Most beams are solved by both; a few are mechanisms.
+  EXPECT_GT(solved_both, 3000);
+  std::printf("solved by both %d, refused by both %d, by the old alone %d\n",
+              solved_both, refused_both, refused_old_near);
+}
+
+}  // namespace old_and_new
 
 }  // namespace

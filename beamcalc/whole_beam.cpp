@@ -37,8 +37,10 @@ double slope_scale(const Solution& s) {
   return largest(*s.deflection_range()) / 12.0 / s.beam().length;
 }
 
-const char* kind_name(SupportKind kind) {
-  switch (kind) {
+// The classic kinds by name; a support with a spring is none of them.
+const char* kind_name(const Support& support) {
+  if (!support.kind()) return "spring";
+  switch (*support.kind()) {
     case SupportKind::pin:
       return "pin";
     case SupportKind::fixed:
@@ -206,7 +208,7 @@ Json beam_json(const Solution& s) {
   Json& supports = json["supports"] = Json::array();
   for (const Support& support : beam.supports) {
     supports.push_back(
-        {{"x", json_number(support.x)}, {"kind", kind_name(support.kind)}});
+        {{"x", json_number(support.x)}, {"kind", kind_name(support)}});
   }
   Json& loads = json["loads"] = Json::array();
   for (const PointLoad& p : beam.point_loads) {

@@ -79,7 +79,10 @@ class Reader {
                        std::string_view text = "") {
   std::fprintf(stderr, "%s\n  beam: L=%a", what, beam.length);
   for (const beamcalc::Support& s : beam.supports) {
-    std::fprintf(stderr, " support(%d)@%a", static_cast<int>(s.kind), s.x);
+    std::fprintf(stderr, " support(%d:%a:%a,%d:%a:%a)@%a",
+                 static_cast<int>(s.deflection.hold), s.deflection.stiffness,
+                 s.deflection.imposed, static_cast<int>(s.rotation.hold),
+                 s.rotation.stiffness, s.rotation.imposed, s.x);
   }
   for (const beamcalc::PointLoad& p : beam.point_loads) {
     std::fprintf(stderr, " P=%a@%a", p.force, p.x);
