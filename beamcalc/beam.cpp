@@ -462,7 +462,11 @@ std::string StiffnessModel::build(const Beam& beam) {
   length = beam.length;
   deflects = beam.E && beam.I;
   if (deflects) stiffness = *beam.E * *beam.I * stiffness_per_psi_in4;
-  if (!finite(stiffness) || !(stiffness > 0.0)) {
+  // A deflection goes with the cube of the length: where that is not a
+  // double of full precision, neither is any deflection of the beam.
+  const double cube = length * length * length;
+  if (!finite(stiffness) || !(stiffness > 0.0) || !finite(cube) ||
+      cube < std::numeric_limits<double>::min()) {
     return "the beam cannot be solved for these inputs";
   }
   const Node blank{

@@ -405,6 +405,12 @@ TEST(Beam, RefusesABeamWhoseFiguresOverflow) {
        {.length = 100,
         .supports = {{50, pin}, {51, pin}},
         .moments = {{51, 1e307}}}},
+      // A cantilever 1e-110 ft long: its deflections, with the cube of the
+      // length, are below the smallest double of full precision.
+      {"length",
+       {.length = 1e-110,
+        .supports = {{0, fixed}},
+        .point_loads = {{1e-110, 1}}}},
       // A moment of 1e306 ft-kips between supports a thousandth of a foot
       // apart: its reactions are beyond the largest double.
       {"reaction",
