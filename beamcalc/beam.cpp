@@ -426,6 +426,7 @@ struct StiffnessModel {
   bool left_free = false;
   bool right_free = false;
   std::size_t unknowns = 0;
+  bool imposes = false;  // a movement held rigidly at a value not 0
   std::size_t band = 0;  // how far below the diagonal the stiffness reaches
   // Row i holds D(i), then L(i, i - 1) ... L(i, i - band).
   Buffer<double, 40> factors;
@@ -531,6 +532,7 @@ std::string StiffnessModel::build(const Beam& beam) {
     if (r != nullptr && r->hold == Hold::rigid) {
       f.index = held;
       f.imposed = deflection ? r->imposed / inches_per_foot : r->imposed;
+      imposes = imposes || f.imposed != 0.0;
       return f;
     }
     if (r != nullptr && r->hold == Hold::spring) {
@@ -862,6 +864,7 @@ std::string StiffnessModel::solve(Solution& s) const {
     for (std::size_t r = 0; r < 4; ++r) {
       if (index[r] == held) continue;
       u[index[r]] += equivalent[e][r] / (r % 2 == 0 ? 1.0 : ell);
+      if (!imposes) continue;
       for (std::size_t c = 0; c < 4; ++c) {
         if (index[c] != held || free[c]->imposed == 0.0) continue;
         u[index[r]] -= K[r][c] * movement(*free[c], c % 2 == 0);
@@ -978,7 +981,7 @@ std::string StiffnessModel::solve(Solution& s) const {
   // one before it ended. The left overhang starts with no slope and no
   // deflection, and takes those of its support's once it reaches it.
   s.stretches_.reserve(s.breaks_.size() - 1);
-  double V = 0.0, M = 0.0, slope = 0.0, deflection = 0.0;  // deflection in ft
+  double V = 0.0, M = 0.0, slope = 0.0, deflection = 0.0;  // inches
   walk(
       station_list, event_list, [](std::size_t, const Event&) {},
       [&](std::size_t k, double p, double q, double w, double rate) {
@@ -999,18 +1002,22 @@ std::string StiffnessModel::solve(Solution& s) const {
           }
           if (deflects && from != nullptr) {
             slope = physical(from->right, false);
-            deflection = physical(from->v, true);
+            deflection = physical(from->v, true) * inches_per_foot;
           }
         }
-        Stretch stretch{
-            p,  q, {{V, -w, -rate / 2.0}}, {{M, V, -w / 2.0, -rate / 6.0}},
-            {}, {}};
+        Stretch& stretch = s.stretches_.emplace_back();
+        stretch.from = p;
+        stretch.to = q;
+        stretch.shear = {{V, -w, -rate / 2.0}};
+        stretch.moment = {{M, V, -w / 2.0, -rate / 6.0}};
         if (deflects) {
+          // The slope's terms, and the deflection's in inches: 12 times
+          // the slope's integral.
           stretch.slope = {{slope, -M / EI, -V / (2.0 * EI), w / (6.0 * EI),
                             rate / (24.0 * EI)}};
-          stretch.deflection = {{deflection, slope, -M / (2.0 * EI),
-                                 -V / (6.0 * EI), w / (24.0 * EI),
-                                 rate / (120.0 * EI)}};
+          stretch.deflection = {{deflection, inches_per_foot * slope,
+                                 -6.0 * M / EI, -2.0 * V / EI, w / (2.0 * EI),
+                                 rate / (10.0 * EI)}};
         }
         const double h = q - p;
         V = stretch.shear(h);
@@ -1019,7 +1026,6 @@ std::string StiffnessModel::solve(Solution& s) const {
           slope = stretch.slope(h);
           deflection = stretch.deflection(h);
         }
-        s.stretches_.push_back(stretch);
       },
       [&](std::size_t, const Event& e) {
         if (e.kind == Event::force) V -= e.value;
@@ -1032,24 +1038,23 @@ std::string StiffnessModel::solve(Solution& s) const {
     const Stretch& last = s.stretches_[count - 1];
     const double h = last.to - last.from;
     const double slope0 = physical(nodes[0].left, false) - last.slope(h);
-    const double deflection0 =
-        physical(nodes[0].v, true) - last.deflection(h) - slope0 * left_root;
+    const double rise0 = inches_per_foot * slope0;  // inches a foot
+    const double deflection0 = physical(nodes[0].v, true) * inches_per_foot -
+                               last.deflection(h) - rise0 * left_root;
     for (std::size_t i = 0; i < count; ++i) {
       Stretch& stretch = s.stretches_[i];
       stretch.slope.c[0] += slope0;
-      stretch.deflection.c[0] += deflection0 + slope0 * stretch.from;
-      stretch.deflection.c[1] += slope0;
+      stretch.deflection.c[0] += deflection0 + rise0 * stretch.from;
+      stretch.deflection.c[1] += rise0;
     }
   }
-  // Back from units of F to kips, and the deflection to inches.
-  for (Stretch& stretch : s.stretches_) {
-    if (F != 1.0) {
-      for (Polynomial* p : {&stretch.shear, &stretch.moment, &stretch.slope}) {
+  // Back from units of F to kips.
+  if (F != 1.0) {
+    for (Stretch& stretch : s.stretches_) {
+      for (Polynomial* p : {&stretch.shear, &stretch.moment, &stretch.slope,
+                            &stretch.deflection}) {
         for (double& c : p->c) c *= F;
       }
-    }
-    if (deflects) {
-      for (double& c : stretch.deflection.c) c *= F * inches_per_foot;
     }
   }
   for (Reaction& r : s.reactions_) {
@@ -1091,7 +1096,7 @@ void add_candidates(Candidates& out, const Stretch& stretch,
   };
   const bool flat = p.degree() <= 0;
   out.push_back({zeroed(p.c[0]), stretch.from, Where::start, flat});
-  if (!flat) {
+  if (derivative.degree() > 0) {
     for (double t : roots_inside(derivative, 0.0, h)) {
       if (t <= near_end * h || t >= h - near_end * h) continue;
       out.push_back({zeroed(p(t)), stretch.from + t, Where::inside, false});
@@ -1106,11 +1111,13 @@ void add_candidates(Candidates& out, const Stretch& stretch,
 template <bool largest>
 class Picker {
  public:
-  Picker(double best, double tolerance)
+  Picker(double best, double tolerance, Extreme& extreme)
       : best_(best),
         tolerance_(tolerance),
         bound_(largest ? best - tolerance : best + tolerance),
-        extreme_{best, 0.0} {}
+        extreme_(extreme) {
+    extreme_ = {best, 0.0};
+  }
 
   // `left` is the end of the stretch before a start, if any; `last` says
   // that an end is the beam's right end.
@@ -1148,8 +1155,6 @@ class Picker {
     run_ = tie_right && c.flat;
   }
 
-  Extreme&& extreme() { return std::move(extreme_); }
-
  private:
   bool ties(double v) const {
     if constexpr (largest) {
@@ -1172,21 +1177,22 @@ class Picker {
   double best_;
   double tolerance_;
   double bound_;
-  Extreme extreme_;
+  Extreme& extreme_;
   bool found_ = false;
   bool run_ = false;
 };
 
 // The largest and smallest of the candidates, with their places.
-Range range_of(std::span<const Candidate> candidates, double tolerance) {
+void find_range(std::span<const Candidate> candidates, double tolerance,
+                Range& range) {
   double largest = candidates[0].value;
   double smallest = largest;
   for (const Candidate& c : candidates) {
     largest = std::max(largest, c.value);
     smallest = std::min(smallest, c.value);
   }
-  Picker<true> max(largest, tolerance);
-  Picker<false> min(smallest, tolerance);
+  Picker<true> max(largest, tolerance, range.max);
+  Picker<false> min(smallest, tolerance, range.min);
   const Candidate* left = nullptr;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const Candidate& c = candidates[i];
@@ -1199,7 +1205,6 @@ Range range_of(std::span<const Candidate> candidates, double tolerance) {
       left = nullptr;
     }
   }
-  return {max.extreme(), min.extreme()};
 }
 
 bool same_restraint(const Restraint& a, const Restraint& b) {
@@ -1577,12 +1582,12 @@ void Solution::find_extremes() {
                      relative * sc.deflection);
     }
   }
-  shear_range_ = range_of({shears.begin(), shears.end()}, relative * sc.force);
-  moment_range_ =
-      range_of({moments.begin(), moments.end()}, relative * sc.moment);
+  find_range({shears.begin(), shears.end()}, relative * sc.force, shear_range_);
+  find_range({moments.begin(), moments.end()}, relative * sc.moment,
+             moment_range_);
   if (!has_deflections()) return;
   const std::span<const Candidate> d(deflections.begin(), deflections.end());
-  deflection_range_ = range_of(d, relative * sc.deflection);
+  find_range(d, relative * sc.deflection, deflection_range_.emplace());
   deflection_ratio_ = ratio_of(*this, d);
 }
 

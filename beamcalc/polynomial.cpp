@@ -83,17 +83,6 @@ double bracketed_root(const Polynomial& p, int degree, double a, double b,
 
 }  // namespace
 
-double Polynomial::operator()(double t) const {
-  return c[0] + t * (c[1] + t * (c[2] + t * (c[3] + t * (c[4] + t * c[5]))));
-}
-
-int Polynomial::degree() const {
-  for (int i = static_cast<int>(c.size()) - 1; i >= 0; --i) {
-    if (c[static_cast<std::size_t>(i)] != 0.0) return i;
-  }
-  return -1;
-}
-
 Polynomial Polynomial::derivative() const {
   Polynomial d;
   for (std::size_t i = 1; i < c.size(); ++i) {

@@ -13,10 +13,16 @@ namespace beamcalc {
 struct Polynomial {
   std::array<double, 6> c{};
 
-  double operator()(double t) const;
+  double operator()(double t) const {
+    return c[0] + t * (c[1] + t * (c[2] + t * (c[3] + t * (c[4] + t * c[5]))));
+  }
   // The highest power with a coefficient that is not zero; -1 for the
   // polynomial 0.
-  int degree() const;
+  int degree() const {
+    int n = 5;
+    while (n >= 0 && c[static_cast<std::size_t>(n)] == 0.0) --n;
+    return n;
+  }
   Polynomial derivative() const;
   // The same function of x with its origin moved by d: q(t) = p(t + d).
   Polynomial shifted(double d) const;
@@ -37,7 +43,7 @@ class Roots {
   }
 
  private:
-  std::array<double, 5> t_{};
+  std::array<double, 5> t_;  // the first size_ of them
   std::size_t size_ = 0;
 };
 
