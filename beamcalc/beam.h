@@ -21,11 +21,12 @@
 // (just left of x at the beam's right end).
 //
 // The solution is exact for its model: the stiffness method with a node at
-// each end, support and hinge, the loads inside a span taken by their exact
-// fixed-end actions, one banded factorisation, then on each stretch between
-// breaks (ends, supports, hinges, load points, ends of distributed loads)
-// the polynomials of shear, moment, slope and deflection. Its cost grows
-// linearly with the number of loads and of supports.
+// each support and hinge, the loads inside a span taken by their exact
+// fixed-end actions and an overhang by statics, one banded factorisation,
+// then on each stretch between breaks (ends, supports, hinges, load
+// points, ends of distributed loads) the polynomials of shear, moment,
+// slope and deflection. Its cost grows linearly with the number of loads
+// and of supports.
 #pragma once
 
 #include <algorithm>
@@ -96,6 +97,9 @@ struct Support {
 };
 
 // An internal hinge: the moment is zero at x and the slope may jump there.
+// It joins two parts of the beam: one at an end, at a support that holds
+// the rotation (rigidly or by a spring), or two at one place are refused,
+// as is an applied moment on it.
 struct Hinge {
   double x;
   std::string name = {};
