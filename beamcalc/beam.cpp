@@ -1116,7 +1116,10 @@ class Picker {
         tolerance_(tolerance),
         bound_(largest ? best - tolerance : best + tolerance),
         extreme_(extreme) {
-    extreme_ = {best, 0.0};
+    extreme_.value = best;
+    extreme_.x = 0.0;
+    extreme_.side = Side::none;
+    extreme_.also.clear();
   }
 
   // `left` is the end of the stretch before a start, if any; `last` says
@@ -1359,25 +1362,35 @@ std::optional<DeflectionRatio> ratio_of(
 
 }  // namespace
 
-Solved Solution::solve(const Beam& beam) { return solve(Beam(beam)); }
-
-Solved Solution::solve(Beam&& beam) {
-  // Solved in place, so that the solution is not moved once made.
-  Solved result;
-  Solution& s = result.solution.emplace(Key{}, std::move(beam));
-  place_structure(s.beam_);
-  place_loads(s.beam_);
-  std::string error = check_structure(s.beam_);
-  if (error.empty()) error = check_loads(s.beam_);
+void Solution::solve_in_place(Solved& result) {
+  Beam& beam = result.solution->beam_;
+  place_structure(beam);
+  place_loads(beam);
+  std::string error = check_structure(beam);
+  if (error.empty()) error = check_loads(beam);
   if (error.empty()) {
     StiffnessModel model;
-    error = model.build(s.beam_);
-    if (error.empty()) error = model.solve(s);
+    error = model.build(beam);
+    if (error.empty()) error = model.solve(*result.solution);
   }
   if (!error.empty()) {
     result.solution.reset();
     result.error = std::move(error);
   }
+}
+
+// Both make the solution in place, so that it is not moved once made.
+Solved Solution::solve(const Beam& beam) {
+  Solved result;
+  result.solution.emplace(Key{}, beam);
+  solve_in_place(result);
+  return result;
+}
+
+Solved Solution::solve(Beam&& beam) {
+  Solved result;
+  result.solution.emplace(Key{}, std::move(beam));
+  solve_in_place(result);
   return result;
 }
 

@@ -269,6 +269,10 @@ class Places {
     more_.push_back(x);
     ++size_;
   }
+  void clear() {
+    more_.clear();
+    size_ = 0;
+  }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   const double* begin() const {
@@ -438,8 +442,12 @@ class Solution {
 
  public:
   Solution(Key, Beam&& beam) : beam_(std::move(beam)) {}
+  Solution(Key, const Beam& beam) : beam_(beam) {}
 
  private:
+  // Solves the beam of the solution made in `result`, or sets the reason
+  // why there is none.
+  static void solve_in_place(Solved& result);
   // The stretch that holds x, right of a break unless `left`.
   const Stretch& stretch_at(double x, bool left) const;
   Section section(const Stretch& stretch, double t) const;
