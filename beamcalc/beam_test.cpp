@@ -1157,6 +1157,10 @@ TEST(Beam, CombinesTheLoadingsOfOneStructure) {
   const Solution::Part mixed[] = {{1.0, &D}, {1.0, &other}};
   EXPECT_EQ(Solution::combined(mixed).error,
             "the solutions combined are not of one structure");
+  EXPECT_EQ(Solution::combined({}).error, "there is nothing to combine");
+  // A loading is checked as the loads of a beam are.
+  EXPECT_EQ(frame.solve({.point_loads = {{40, 1, "P"}}}).error,
+            "the load P lies off the beam (0 to L)");
   // A structure its supports cannot hold is refused as its beam would be.
   EXPECT_EQ(beamcalc::Structure::prepare({.length = 10, .supports = {{4, pin}}})
                 .error,

@@ -633,9 +633,11 @@ std::string moment_svg(const AppliedMoment& m, double x, double beam_y,
 std::string distributed_svg(const DistributedLoad& d, const DiagramPanel& map,
                             double beam_y, double largest, Labels& labels) {
   const double base = beam_y - 5.0;
+  // Divided first: 32 times a load near the largest double is infinite,
+  // and so is the rise between two of opposite signs.
+  const double w1 = d.w1 / largest, w2 = d.w2 / largest;
   const auto top_at = [&](double t) {
-    // Divided first: 32 times a load near the largest double is infinite.
-    return base - 8.0 - 32.0 * (std::fabs(d.w1 + (d.w2 - d.w1) * t) / largest);
+    return base - 8.0 - 32.0 * std::fabs(w1 + (w2 - w1) * t);
   };
   const double x1 = map.x_of(d.x1), x2 = map.x_of(d.x2);
   std::string svg = polygon_element(
