@@ -6,15 +6,23 @@
 //   row    what a batch does for each row once the inputs are read: the
 //          case's formulas with their conditions, and the solution of the
 //          beam the inputs describe.
+// or, for a beam of SPANS equal spans of 10 ft on pins with LOADS loads
+// along it (point loads, a tenth of them distributed loads 15 ft long),
+//   solution_cost SPANS LOADS N
+// solves it N times, the beam kept.
 // The instructions of one repetition are the difference between two counts
 // over the difference of their N; bench/solution_cost.py does that for
-// every case and prints the table. By hand, the "Collected" count of
+// every case, and for beams of 1 to 1000 spans and 10 to 10000 loads, and
+// prints the tables. By hand, the "Collected" count of
 //   valgrind --tool=callgrind --callgrind-out-file=/dev/null
 //       build/default/bench/solution_cost girder8 solve 1001
 // less that of the same with 1, over 1000.
 // It prints a sum of the reactions, so that the work cannot be left out.
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -65,6 +73,32 @@ Beam row(const CaseDefinition& definition, const Values& values) {
   return definition.beam(values.data());
 }
 
+// SPANS equal spans on pins, steel, under LOADS loads spread along the
+// beam by a fixed sequence, so that every run solves the same beam.
+Beam many_spans(long spans, long loads) {
+  const double span = 10.0;
+  const double length = span * static_cast<double>(spans);
+  Beam beam{.length = length, .E = 29e6, .I = 1000.0};
+  for (long i = 0; i <= spans; ++i) {
+    beam.supports.push_back({span * static_cast<double>(i), SupportKind::pin});
+  }
+  std::uint64_t state = 1;
+  const auto next = [&state] {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    return static_cast<double>(state >> 11) * 0x1p-53;
+  };
+  for (long i = 0; i < loads; ++i) {
+    const double x = next() * length;
+    if (i % 10 == 9) {
+      beam.distributed_loads.push_back(
+          {x, std::min(x + 15.0, length), 1.0, 2.0 + next()});
+    } else {
+      beam.point_loads.push_back({x, 1.0 + 20.0 * next()});
+    }
+  }
+  return beam;
+}
+
 double reaction_sum(const Solved& solved) {
   double sum = 0.0;
   if (solved.solution) {
@@ -76,12 +110,30 @@ double reaction_sum(const Solved& solved) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::isdigit(static_cast<unsigned char>(argv[1][0]))) {
+    const long spans = std::strtol(argv[1], nullptr, 10);
+    const long loads = std::strtol(argv[2], nullptr, 10);
+    const long times = std::strtol(argv[3], nullptr, 10);
+    if (spans < 1 || loads < 0 || times < 1) {
+      std::fputs("usage: solution_cost SPANS LOADS TIMES\n", stderr);
+      return 2;
+    }
+    const Beam beam = many_spans(spans, loads);
+    double sum = 0.0;
+    for (long i = 0; i < times; ++i) sum += reaction_sum(Solution::solve(beam));
+    std::printf("%ld spans, %ld loads, %ld times: reactions sum to %.17g\n",
+                spans, loads, times, sum);
+    return 0;
+  }
   const std::string_view mode = argc == 4 ? argv[2] : "";
   const CaseDefinition* definition = argc == 4 ? find_case(argv[1]) : nullptr;
   const long times = argc == 4 ? std::strtol(argv[3], nullptr, 10) : 0;
   if (definition == nullptr || (mode != "solve" && mode != "row") ||
       times < 1) {
-    std::fputs("usage: solution_cost girderN solve|row TIMES\n", stderr);
+    std::fputs(
+        "usage: solution_cost girderN solve|row TIMES\n"
+        "       solution_cost SPANS LOADS TIMES\n",
+        stderr);
     return 2;
   }
   const Values values = example_values(*definition);

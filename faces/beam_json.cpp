@@ -22,8 +22,10 @@ constexpr std::pair<const char*, Quantity> unit_members[] = {
     {"slope", Quantity::slope},
 };
 
-const char* kind_name(SupportKind kind) {
-  switch (kind) {
+// The classic kinds by name; a support with a spring is none of them.
+const char* kind_name(const Support& support) {
+  if (!support.kind()) return "spring";
+  switch (*support.kind()) {
     case SupportKind::pin:
       return "pin";
     case SupportKind::fixed:
@@ -215,7 +217,7 @@ Json beam_json(const Solution& s, UnitSystem system) {
   json["length"] = out(length, beam.length);
   Json& supports = json["supports"] = Json::array();
   for (const Support& support : beam.supports) {
-    supports.push_back({{"kind", kind_name(support.kind)},
+    supports.push_back({{"kind", kind_name(support)},
                         {"x", out(position, support.x)},
                         {"name", support.name}});
   }
@@ -327,7 +329,7 @@ Beam beam_from_json(const Json& object) {
                  kind);
     }
     const double x = units.in_model(position, number(s, "x", where));
-    beam.supports.push_back({x, k, name(s, where, kind + " at " + ft(x))});
+    beam.supports.emplace_back(x, k, name(s, where, kind + " at " + ft(x)));
   }
   const Json& loads = array(object, "loads");
   for (std::size_t i = 0; i < loads.size(); ++i) {

@@ -38,7 +38,7 @@ void expect_same(const Beam& a, const Beam& b, double relative) {
   ASSERT_EQ(a.supports.size(), b.supports.size());
   for (std::size_t i = 0; i < a.supports.size(); ++i) {
     close(a.supports[i].x, b.supports[i].x);
-    EXPECT_EQ(a.supports[i].kind, b.supports[i].kind);
+    EXPECT_EQ(a.supports[i].kind(), b.supports[i].kind());
     EXPECT_EQ(a.supports[i].name, b.supports[i].name);
   }
   ASSERT_EQ(a.point_loads.size(), b.point_loads.size());

@@ -105,7 +105,7 @@ std::string ratio_length(const Solution& s, const DeflectionRatio& ratio,
       // A free end held by a fixed support is a cantilever.
       for (const Support& support : s.beam().supports) {
         if ((support.x == ratio.from || support.x == ratio.to) &&
-            support.kind == SupportKind::fixed) {
+            support.kind() == SupportKind::fixed) {
           return "twice the " + length + " cantilever";
         }
       }

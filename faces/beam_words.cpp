@@ -116,7 +116,7 @@ void read_support(const Word& word, const Head& head, std::string_view at,
     word.refuse("a support is pin@X, roller@X, fixed@X or guided@X");
   }
   const double x = word.value(at, Quantity::position, "the support's place");
-  beam.supports.push_back({x, kind, name_of(head, word)});
+  beam.supports.emplace_back(x, kind, name_of(head, word));
 }
 
 // "FORCE@X" and the like: the value and the place, split at the @.

@@ -123,7 +123,8 @@ std::string beam_text(const Beam& beam, const Glyphs& g) {
     }
   }
   for (const Support& support : beam.supports) {
-    supports[column_of(support.x, length)] = support_glyph(support.kind, g);
+    supports[column_of(support.x, length)] =
+        support_glyph(support.kind().value_or(SupportKind::pin), g);
   }
   std::string text = std::string(g.legend) + "\n";
   std::string label = "loads";

@@ -266,7 +266,9 @@ std::string wall_svg(double x, double beam_y, double side) {
 std::string support_svg(const Support& support, double x, double beam_y,
                         double length) {
   const double side = support.x < length / 2.0 ? -1.0 : 1.0;
-  switch (support.kind) {
+  // A support with a spring is drawn as the pin that its deflection
+  // holder is most like.
+  switch (support.kind().value_or(SupportKind::pin)) {
     case SupportKind::pin:
       return polygon_element({{x, beam_y + 4.0},
                               {x - 10.0, beam_y + 22.0},
@@ -325,7 +327,7 @@ std::string beam_svg(const Beam& beam, const DiagramPanel& map, double top,
   for (const PointLoad& p : beam.point_loads) {
     const bool on_guide = std::any_of(
         beam.supports.begin(), beam.supports.end(), [&](const Support& t) {
-          return t.kind == SupportKind::guided && t.x == p.x;
+          return t.kind() == SupportKind::guided && t.x == p.x;
         });
     svg += point_load_svg(p, map.x_of(p.x), beam_y, on_guide, labels, units);
   }

@@ -1,14 +1,19 @@
 // Fuzz target for the general solution: the bytes describe a beam (its
 // length, up to four supports of any kind, point loads, moments and
-// distributed loads, E and I or not, points asked about), every number
-// either a plain value, a position along the beam, one of the awkward
-// doubles (zero of either sign, denormals, the largest double, infinities,
-// NaN) or any bit pattern. Solving it must give a reason when there is no
-// solution, and otherwise a solution of which every figure the faces print
-// is finite: the reactions, the extremes, the deflection ratio and the
-// residuals, the values at and just left of the points asked about and
-// along the beam, and no "nan" or "inf" in the block of text, the JSON,
-// the limit verdicts, and (when the input asks) the diagrams and picture.
+// distributed loads, E and I or not, points asked about; then, when the
+// input goes on, hinges, springs, settlements and imposed rotations), every
+// number either a plain value, a position along the beam, one of the
+// awkward doubles (zero of either sign, denormals, the largest double,
+// infinities, NaN) or any bit pattern. Solving it must give a reason when
+// there is no solution, and otherwise a solution of which every figure the
+// faces print is finite: the reactions, the extremes (with their other
+// places in order), the deflection ratio, the scales and the residuals,
+// the values at and just left of the points asked about and along the
+// beam, and no "nan" or "inf" in the block of text, the JSON, the limit
+// verdicts, and (when the input asks) the diagrams and picture. When the
+// input asks, the beam's structure is also prepared once and solved for
+// its loads, which must give what solving the beam gives, and the solution
+// is combined with itself, which must be refused or finite too.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -84,7 +89,10 @@ class Reader {
                        std::string_view text = "") {
   std::fprintf(stderr, "%s\n  beam: L=%a", what, beam.length);
   for (const beamcalc::Support& s : beam.supports) {
-    std::fprintf(stderr, " support(%d)@%a", static_cast<int>(s.kind), s.x);
+    std::fprintf(stderr, " support(%d:%a:%a,%d:%a:%a)@%a",
+                 static_cast<int>(s.deflection.hold), s.deflection.stiffness,
+                 s.deflection.imposed, static_cast<int>(s.rotation.hold),
+                 s.rotation.stiffness, s.rotation.imposed, s.x);
   }
   for (const beamcalc::PointLoad& p : beam.point_loads) {
     std::fprintf(stderr, " P=%a@%a", p.force, p.x);
@@ -97,6 +105,9 @@ class Reader {
   }
   if (beam.E) std::fprintf(stderr, " E=%a", *beam.E);
   if (beam.I) std::fprintf(stderr, " I=%a", *beam.I);
+  for (const beamcalc::Hinge& h : beam.hinges) {
+    std::fprintf(stderr, " hinge@%a", h.x);
+  }
   for (const beamcalc::NamedPoint& p : beam.points) {
     std::fprintf(stderr, " %s@%a", p.input.c_str(), p.x);
   }
@@ -114,9 +125,66 @@ bool all_finite(const Section& s, bool deflects) {
          (!deflects || (all_finite(*s.slope) && all_finite(*s.deflection)));
 }
 
+// Finite, with its other places after it and in order.
+bool all_finite(const beamcalc::Extreme& e) {
+  double previous = e.x;
+  for (double x : e.also) {
+    if (!all_finite(x) || !(x > previous)) return false;
+    previous = x;
+  }
+  return all_finite(e.value) && all_finite(e.x);
+}
+
 bool all_finite(const beamcalc::Range& r) {
-  return all_finite(r.max.value) && all_finite(r.max.x) &&
-         all_finite(r.min.value) && all_finite(r.min.x);
+  return all_finite(r.max) && all_finite(r.min);
+}
+
+// Every figure of the solution that a face can print is finite.
+const char* first_not_finite(const Solution& s) {
+  const bool deflects = s.has_deflections();
+  for (const beamcalc::Reaction& r : s.reactions()) {
+    if (!all_finite(r.x) || !all_finite(r.force) || !all_finite(r.moment) ||
+        !all_finite(r.couple)) {
+      return "a reaction is not finite";
+    }
+  }
+  if (!all_finite(s.shear_range()) || !all_finite(s.moment_range()) ||
+      s.deflection_range().has_value() != deflects ||
+      (deflects && !all_finite(*s.deflection_range()))) {
+    return "an extreme is not finite";
+  }
+  if (const auto& ratio = s.deflection_ratio()) {
+    if (!all_finite(ratio->ratio) || !all_finite(ratio->length) ||
+        !all_finite(ratio->x) || !all_finite(ratio->from) ||
+        !all_finite(ratio->to)) {
+      return "the deflection ratio is not finite";
+    }
+  }
+  const beamcalc::Scales& scales = s.scales();
+  if (!all_finite(scales.force) || !all_finite(scales.moment) ||
+      !all_finite(scales.slope) || !all_finite(scales.deflection)) {
+    return "a scale is not finite";
+  }
+  if (!all_finite(s.force_residual()) || !all_finite(s.moment_residual())) {
+    return "a residual is not finite";
+  }
+  for (const beamcalc::NamedPoint& point : s.beam().points) {
+    if (!all_finite(s.at(point.x), deflects) ||
+        !all_finite(s.left_of(point.x), deflects)) {
+      return "a value at a point asked about is not finite";
+    }
+  }
+  if (s.stretches().size() + 1 != s.breaks().size()) {
+    return "the stretches are not those between the breaks";
+  }
+  for (std::size_t i = 0; i < s.stretches().size(); ++i) {
+    const beamcalc::Stretch& stretch = s.stretches()[i];
+    if (stretch.from != s.breaks()[i] || stretch.to != s.breaks()[i + 1] ||
+        !(stretch.to > stretch.from)) {
+      return "a stretch is not between its breaks";
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -160,6 +228,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     beam.points.push_back({"X" + std::to_string(n), read.position(L)});
   }
   const int steps = 1 + read.byte() % 64;
+  // What an input written before hinges and springs does not say is 0, so
+  // that its beam stays as it was.
+  const std::uint8_t features = read.byte();
+  if (features & 1) {
+    for (int n = 1 + read.byte() % 3; n > 0; --n) {
+      beam.hinges.push_back({read.position(L), "a hinge"});
+    }
+  }
+  if (features & 2) {
+    for (beamcalc::Support& support : beam.supports) {
+      const std::uint8_t how = read.byte();
+      for (beamcalc::Restraint* r : {&support.deflection, &support.rotation}) {
+        const int hold = (r == &support.deflection ? how : how / 4) % 4;
+        if (hold == 1) *r = beamcalc::Restraint::spring(read.value());
+        if (hold == 2) *r = beamcalc::Restraint::rigid(read.value() / 64.0);
+        if (hold == 3) *r = beamcalc::Restraint::free();
+      }
+    }
+  }
+  const bool superpose = (features & 4) != 0;
+  const double factor = superpose ? read.value() : 0.0;
 
   const beamcalc::Solved solved = Solution::solve(beam);
   const std::string block = beamcalc::beam_block(solved);
@@ -172,31 +261,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   }
   const Solution& s = *solved.solution;
   const bool deflects = s.has_deflections();
-  for (const beamcalc::Reaction& r : s.reactions()) {
-    if (!all_finite(r.x) || !all_finite(r.force) || !all_finite(r.moment)) {
-      fail("a reaction is not finite", beam, block);
-    }
-  }
-  if (!all_finite(s.shear_range()) || !all_finite(s.moment_range()) ||
-      s.deflection_range().has_value() != deflects ||
-      (deflects && !all_finite(*s.deflection_range()))) {
-    fail("an extreme is not finite", beam, block);
-  }
-  if (const auto& ratio = s.deflection_ratio()) {
-    if (!all_finite(ratio->ratio) || !all_finite(ratio->length) ||
-        !all_finite(ratio->x)) {
-      fail("the deflection ratio is not finite", beam, block);
-    }
-  }
-  if (!all_finite(s.force_residual()) || !all_finite(s.moment_residual())) {
-    fail("a residual is not finite", beam, block);
-  }
-  for (const beamcalc::NamedPoint& point : s.beam().points) {
-    if (!all_finite(s.at(point.x), deflects) ||
-        !all_finite(s.left_of(point.x), deflects)) {
-      fail("a value at a point asked about is not finite", beam, block);
-    }
-  }
+  if (const char* what = first_not_finite(s)) fail(what, beam, block);
   beamcalc::along_rows(s, steps, [&](const beamcalc::AlongRow& row) {
     if (!all_finite(row.x) || !all_finite(row.values, deflects)) {
       fail("a value along the beam is not finite", beam, block);
@@ -230,6 +295,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   if (options & 8) {
     const std::string svg = beamcalc::svg_picture(s, "girder", {"L = 1"});
     if (prints_non_finite(svg)) fail("the picture prints nan or inf", beam);
+  }
+  if (superpose) {
+    // The structure prepared once gives what the beam gives.
+    const beamcalc::Prepared prepared = beamcalc::Structure::prepare(beam);
+    if (!prepared.structure) fail("a solved beam's structure is refused", beam);
+    const beamcalc::Solved again = prepared.structure->solve(
+        {beam.point_loads, beam.moments, beam.distributed_loads, beam.points});
+    if (!again.solution) fail("its structure does not solve its loads", beam);
+    for (const beamcalc::NamedPoint& point : beam.points) {
+      const Section a = s.at(point.x);
+      const Section b = again.solution->at(point.x);
+      if (a.shear != b.shear || a.moment != b.moment ||
+          a.deflection != b.deflection) {
+        fail("its structure solves its loads otherwise", beam);
+      }
+    }
+    const Solution::Part parts[] = {{1.0, &s}, {factor, &*again.solution}};
+    const beamcalc::Solved sum = Solution::combined(parts);
+    if (!sum.solution && sum.error.empty()) {
+      fail("a combination has no solution and no reason", beam);
+    }
+    if (sum.solution) {
+      if (const char* what = first_not_finite(*sum.solution)) {
+        fail(what, beam, "in a combination");
+      }
+    }
   }
   return 0;
 }
