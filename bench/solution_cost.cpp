@@ -28,7 +28,7 @@
 #include <string>
 #include <string_view>
 
-#include "beamcalc/beam.h"
+#include "model/beam.h"
 #include "cases/cases.h"
 #include "faces/console.h"
 

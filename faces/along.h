@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <functional>
 
-#include "beamcalc/beam.h"
 #include "faces/output_units.h"
+#include "model/beam.h"
 
 namespace beamcalc {
 

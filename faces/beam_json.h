@@ -21,8 +21,8 @@
 
 #include <string>
 
-#include "beamcalc/beam.h"
 #include "faces/formats.h"
+#include "model/beam.h"
 #include "model/units.h"
 
 namespace beamcalc {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "beamcalc/beam.h"
 #include "faces/output_units.h"
+#include "model/beam.h"
 
 namespace beamcalc {
 

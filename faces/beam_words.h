@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "beamcalc/beam.h"
+#include "model/beam.h"
 
 namespace beamcalc {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "beamcalc/beam.h"
 #include "faces/output_units.h"
+#include "model/beam.h"
 
 namespace beamcalc {
 

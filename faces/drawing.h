@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "beamcalc/beam.h"
 #include "faces/beam_text.h"
 #include "faces/output_units.h"
+#include "model/beam.h"
 
 namespace beamcalc {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "beamcalc/beam.h"
 #include "faces/output_units.h"
+#include "model/beam.h"
 
 namespace beamcalc {
 

@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-#include "beamcalc/beam.h"
+#include "model/beam.h"
 #include "faces/along.h"
 #include "faces/beam_json.h"
 #include "faces/beam_text.h"

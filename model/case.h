@@ -15,7 +15,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "beamcalc/beam.h"
+#include "model/beam.h"
 #include "model/expression.h"
 #include "model/units.h"
 

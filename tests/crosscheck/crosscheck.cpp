@@ -107,7 +107,7 @@
 #include <string_view>
 #include <vector>
 
-#include "beamcalc/beam.h"
+#include "model/beam.h"
 #include "faces/beam_json.h"
 
 namespace {

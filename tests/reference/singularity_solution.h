@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "beamcalc/beam.h"
+#include "model/beam.h"
 
 namespace reference {
 

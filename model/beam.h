@@ -41,7 +41,7 @@
 #include <utility>
 #include <vector>
 
-#include "beamcalc/polynomial.h"
+#include "model/polynomial.h"
 
 namespace beamcalc {
 

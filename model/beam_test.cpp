@@ -1,4 +1,4 @@
-#include "beamcalc/beam.h"
+#include "model/beam.h"
 
 #include <gtest/gtest.h>
 

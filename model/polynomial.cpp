@@ -1,4 +1,4 @@
-#include "beamcalc/polynomial.h"
+#include "model/polynomial.h"
 
 #include <algorithm>
 #include <cmath>
