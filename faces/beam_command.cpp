@@ -263,14 +263,46 @@ std::string figures_csv(const Solution& s, OutputUnits units) {
   return text;
 }
 
-// The picture's caption: the beam's supports and loads by their names.
-std::vector<std::string> caption_of(const Beam& beam) {
+// The picture's caption: the beam's supports and loads, each by its name
+// or, without one, by what it is and where.
+std::vector<std::string> caption_of(const Beam& beam, OutputUnits units) {
+  using enum Quantity;
+  const auto at = [&](double x) {
+    return shortest_decimal(units(position, x)) + " " +
+           std::string(units.unit(position));
+  };
+  const auto value = [&](Quantity quantity, double v) {
+    return shortest_decimal(units(quantity, v)) + " " +
+           std::string(units.unit(quantity));
+  };
   std::vector<std::string> names;
-  for (const Support& s : beam.supports) names.push_back(s.name);
-  for (const PointLoad& p : beam.point_loads) names.push_back(p.name);
-  for (const AppliedMoment& m : beam.moments) names.push_back(m.name);
+  for (const Support& s : beam.supports) {
+    const std::optional<SupportKind> kind = s.kind();
+    const char* what = !kind                          ? "support"
+                       : *kind == SupportKind::fixed  ? "fixed"
+                       : *kind == SupportKind::guided ? "guided"
+                                                      : "pin";
+    names.push_back(s.name.empty() ? std::string(what) + " at " + at(s.x)
+                                   : s.name);
+  }
+  for (const PointLoad& p : beam.point_loads) {
+    names.push_back(p.name.empty()
+                        ? "P " + value(force, p.force) + " at " + at(p.x)
+                        : p.name);
+  }
+  for (const AppliedMoment& m : beam.moments) {
+    names.push_back(m.name.empty()
+                        ? "M " + value(moment, m.moment) + " at " + at(m.x)
+                        : m.name);
+  }
   for (const DistributedLoad& d : beam.distributed_loads) {
-    names.push_back(d.name);
+    std::string w = value(force_per_length, d.w1);
+    if (d.w2 != d.w1)
+      w = shortest_decimal(units(force_per_length, d.w1)) + ".." +
+          value(force_per_length, d.w2);
+    names.push_back(d.name.empty()
+                        ? "w " + w + " from " + at(d.x1) + " to " + at(d.x2)
+                        : d.name);
   }
   std::vector<std::string> lines(1);
   for (const std::string& name : names) {
@@ -291,7 +323,7 @@ int write_results(const Arguments& arguments, const Solution& s,
       throw NotABeam{why};
     }
     const std::string svg =
-        svg_picture(s, "girder beam", caption_of(s.beam()), units);
+        svg_picture(s, "girder beam", caption_of(s.beam(), units), units);
     if (*arguments.svg == "-") {
       write(out, svg);
       return 0;
@@ -324,8 +356,8 @@ int write_results(const Arguments& arguments, const Solution& s,
   bool all_pass = true;
   switch (arguments.format) {
     case Format::text: {
-      std::string text =
-          std::string(beam_block_heading) + "\n" + solution_lines(s, units);
+      std::string text = std::string(beam_block_heading) + "\n" +
+                         solution_lines(s, units, true);
       all_pass = check_limits(arguments, s, &text, nullptr);
       if (arguments.diagram) {
         if (const std::string why = undrawable_value(s); !why.empty()) {

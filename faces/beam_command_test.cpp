@@ -115,14 +115,24 @@ TEST(BeamCommand, SolvesEachCasesOwnBeamAsTheCaseDoes) {
   }
 }
 
+// The words in a file, with comments; the names given are in the outputs.
 TEST(BeamCommand, ReadsItsWordsFromAFile) {
-  const Captured run = beam({"--file=-"},
-                            "# a cantilever\n"
-                            "L=10ft fixed@0   # the wall\n"
-                            "P.tip=10kip@10ft E=29000ksi I=1000in4\n");
+  const std::string file =
+      "# a cantilever\n"
+      "L=10ft fixed.wall@0   # the wall\n"
+      "P.tip=10kip@10ft E=29000ksi I=1000in4\n";
+  const Captured run = beam({"--file=-"}, file);
   EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_NE(run.out.find("at 0 ft: 10 kips, -100 ft-kips"), std::string::npos)
+  EXPECT_NE(run.out.find("at 0 ft (wall): 10 kips, -100 ft-kips"),
+            std::string::npos)
       << run.out;
+  const Captured json = beam({"--file=-", "--format=json"}, file);
+  const Json b = Json::parse(json.out)["beam"];
+  EXPECT_EQ(b["supports"][0]["name"], "wall");
+  EXPECT_EQ(b["loads"][0]["name"], "tip");
+  // P L^3 / 3 E I = 10 * 1000 * 1728 / (3 * 29e6 * 1000) inches at the tip.
+  EXPECT_NEAR(b["extremes"]["deflection"]["max"]["value"].get<double>(),
+              17280.0 / 87000.0, 1e-12);
 }
 
 TEST(BeamCommand, RefusesWhatIsNotABeam) {
@@ -140,7 +150,7 @@ TEST(BeamCommand, RefusesWhatIsNotABeam) {
       {{"pin@0", "pin@10"}, 1, "girder: the beam has no length: give L=LENGTH"},
       {{"L=10", "pin@0", "pin@10", "P=5@12"},
        1,
-       "girder: the load P=5@12 lies off the beam (0 to L)"},
+       "girder: the load at 12 ft lies off the beam (0 to L)"},
       {{"L=10", "pin@5", "P=5@2"}, 1, "girder: the supports cannot hold"},
       {{}, 2, "girder: give the beam's words"},
       {{"--limit=L/360", "L=10", "pin@0", "pin@10", "P=1@5"},

@@ -36,6 +36,11 @@ const char* kind_name(const Support& support) {
   return "";
 }
 
+// A name, or null for none.
+Json name_json(const std::string& name) {
+  return name.empty() ? Json(nullptr) : Json(name);
+}
+
 Json side_json(Side side) {
   switch (side) {
     case Side::left:
@@ -158,9 +163,9 @@ double number(const Json& object, const std::string& key,
   return number;
 }
 
-std::string name(const Json& object, const std::string& where,
-                 std::string otherwise) {
-  if (!object.contains("name")) return otherwise;
+// The name, or none (absent or null).
+std::string name(const Json& object, const std::string& where) {
+  if (!object.contains("name") || object["name"].is_null()) return {};
   if (!object["name"].is_string())
     refuse(where + "/name", "a name is a string");
   return object["name"].get<std::string>();
@@ -183,12 +188,6 @@ const Json& array(const Json& object, const char* key) {
     refuse(std::string("/") + key, std::string(key) + " is an array");
   }
   return object[key];
-}
-
-std::string ft(double x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.7g", x);
-  return std::string(text) + " ft";
 }
 
 }  // namespace
@@ -219,20 +218,20 @@ Json beam_json(const Solution& s, UnitSystem system) {
   for (const Support& support : beam.supports) {
     supports.push_back({{"kind", kind_name(support)},
                         {"x", out(position, support.x)},
-                        {"name", support.name}});
+                        {"name", name_json(support.name)}});
   }
   Json& loads = json["loads"] = Json::array();
   for (const PointLoad& p : beam.point_loads) {
     loads.push_back({{"kind", "point"},
                      {"x", out(position, p.x)},
                      {"force", out(force, p.force)},
-                     {"name", p.name}});
+                     {"name", name_json(p.name)}});
   }
   for (const AppliedMoment& m : beam.moments) {
     loads.push_back({{"kind", "moment"},
                      {"x", out(position, m.x)},
                      {"moment", out(moment, m.moment)},
-                     {"name", m.name}});
+                     {"name", name_json(m.name)}});
   }
   for (const DistributedLoad& d : beam.distributed_loads) {
     loads.push_back({{"kind", "distributed"},
@@ -240,7 +239,7 @@ Json beam_json(const Solution& s, UnitSystem system) {
                      {"x2", out(position, d.x2)},
                      {"w1", out(force_per_length, d.w1)},
                      {"w2", out(force_per_length, d.w2)},
-                     {"name", d.name}});
+                     {"name", name_json(d.name)}});
   }
   json["E"] = out.optional(modulus, beam.E);
   json["I"] = out.optional(second_moment, beam.I);
@@ -329,7 +328,7 @@ Beam beam_from_json(const Json& object) {
                  kind);
     }
     const double x = units.in_model(position, number(s, "x", where));
-    beam.supports.emplace_back(x, k, name(s, where, kind + " at " + ft(x)));
+    beam.supports.emplace_back(x, k, name(s, where));
   }
   const Json& loads = array(object, "loads");
   for (std::size_t i = 0; i < loads.size(); ++i) {
@@ -344,13 +343,13 @@ Beam beam_from_json(const Json& object) {
       const double x = units.in_model(position, number(l, "x", where));
       beam.point_loads.push_back(
           {x, units.in_model(force, number(l, "force", where)),
-           name(l, where, "P at " + ft(x))});
+           name(l, where)});
     } else if (kind == "moment") {
       only(l, where, {"kind", "x", "moment", "name"});
       const double x = units.in_model(position, number(l, "x", where));
       beam.moments.push_back(
           {x, units.in_model(moment, number(l, "moment", where)),
-           name(l, where, "M at " + ft(x))});
+           name(l, where)});
     } else if (kind == "distributed") {
       only(l, where, {"kind", "x1", "x2", "w1", "w2", "name"});
       const double x1 = units.in_model(position, number(l, "x1", where));
@@ -358,7 +357,7 @@ Beam beam_from_json(const Json& object) {
       beam.distributed_loads.push_back(
           {x1, x2, units.in_model(force_per_length, number(l, "w1", where)),
            units.in_model(force_per_length, number(l, "w2", where)),
-           name(l, where, "w from " + ft(x1) + " to " + ft(x2))});
+           name(l, where)});
     } else {
       refuse(where + "/kind", "a load's kind is point, moment or distributed");
     }
@@ -385,7 +384,8 @@ Beam beam_from_json(const Json& object) {
     if (!p.is_object()) refuse(where, "a point is an object");
     only(p, where, {"name", "x"});
     beam.points.push_back(
-        {name(p, where, "X"), units.in_model(position, number(p, "x", where))});
+        {name(p, where).empty() ? "X" : name(p, where),
+         units.in_model(position, number(p, "x", where))});
   }
   return beam;
 }

@@ -75,7 +75,7 @@ TEST(BeamJson, TakesAnyUnitItsQuantityAccepts) {
                  "w2": 10}]})"));
   EXPECT_NEAR(b.length, 6 / 0.3048, 1e-13);
   EXPECT_NEAR(b.distributed_loads[0].w1, 10 / 4.4482216152605 * 0.3048, 1e-15);
-  EXPECT_EQ(b.supports[1].name, "roller at 19.68504 ft");
+  EXPECT_EQ(b.supports[1].name, "");  // unnamed
   EXPECT_FALSE(b.E);
 }
 

@@ -147,7 +147,7 @@ std::string beam_block(const Solved& solved, OutputUnits units,
   return text + solution_lines(*solved.solution, units);
 }
 
-std::string solution_lines(const Solution& s, OutputUnits units) {
+std::string solution_lines(const Solution& s, OutputUnits units, bool named) {
   using enum Quantity;
   const Say say(units);
   std::string text;
@@ -156,8 +156,11 @@ std::string solution_lines(const Solution& s, OutputUnits units) {
   const double deflection_scale =
       s.has_deflections() ? largest(*s.deflection_range()) : 0.0;
   text += "       Reactions, upward, and the moment in the beam there:\n";
-  for (const Reaction& r : s.reactions()) {
-    text += "         at " + say(position, r.x) + ": " +
+  for (std::size_t i = 0; i < s.reactions().size(); ++i) {
+    const Reaction& r = s.reactions()[i];
+    const std::string& name = s.beam().supports[i].name;
+    text += "         at " + say(position, r.x) +
+            (named && !name.empty() ? " (" + name + ")" : "") + ": " +
             say(force, r.force, shear_scale) + ", " +
             say(moment, r.moment, moment_scale) + "\n";
   }

@@ -50,7 +50,9 @@ std::string beam_block(const Solved& solved, OutputUnits units = {},
                        std::string_view not_holding = {});
 
 // The lines of that block under its heading, for a beam that has a
-// solution.
-std::string solution_lines(const Solution& solution, OutputUnits units = {});
+// solution; with `named`, each reaction says the name of its support
+// where it has one (a case's supports are named for its messages only).
+std::string solution_lines(const Solution& solution, OutputUnits units = {},
+                           bool named = false);
 
 }  // namespace beamcalc

@@ -99,9 +99,8 @@ bool is_name(std::string_view name) {
 
 // The name a support or load goes by in messages and outputs: its own, or
 // the word that gives it.
-std::string name_of(const Head& head, const Word& word) {
-  return head.name.empty() ? word.text() : std::string(head.name);
-}
+// The name the word gives, or none: messages then say what and where.
+std::string name_of(const Head& head) { return std::string(head.name); }
 
 void read_support(const Word& word, const Head& head, std::string_view at,
                   Beam& beam) {
@@ -116,7 +115,7 @@ void read_support(const Word& word, const Head& head, std::string_view at,
     word.refuse("a support is pin@X, roller@X, fixed@X or guided@X");
   }
   const double x = word.value(at, Quantity::position, "the support's place");
-  beam.supports.emplace_back(x, kind, name_of(head, word));
+  beam.supports.emplace_back(x, kind, name_of(head));
 }
 
 // "FORCE@X" and the like: the value and the place, split at the @.
@@ -136,12 +135,12 @@ void read_load(const Word& word, const Head& head, std::string_view value,
     const auto [force, at] = split_at(word, value, "P=FORCE@X");
     const double x = word.value(at, Quantity::position, "the load's place");
     beam.point_loads.push_back(
-        {x, word.value(force, Quantity::force, "P"), name_of(head, word)});
+        {x, word.value(force, Quantity::force, "P"), name_of(head)});
   } else if (head.kind == "M") {
     const auto [moment, at] = split_at(word, value, "M=MOMENT@X");
     const double x = word.value(at, Quantity::position, "the moment's place");
     beam.moments.push_back(
-        {x, word.value(moment, Quantity::moment, "M"), name_of(head, word)});
+        {x, word.value(moment, Quantity::moment, "M"), name_of(head)});
   } else {
     const auto [load, at] =
         split_at(word, value, "w=LOAD@X1..X2 or w=LOAD1..LOAD2@X1..X2");
@@ -154,7 +153,7 @@ void read_load(const Word& word, const Head& head, std::string_view value,
     } else {
       std::tie(w1, w2) = word.range(load, Quantity::force_per_length, "w");
     }
-    beam.distributed_loads.push_back({x1, x2, w1, w2, name_of(head, word)});
+    beam.distributed_loads.push_back({x1, x2, w1, w2, name_of(head)});
   }
 }
 

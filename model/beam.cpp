@@ -118,6 +118,16 @@ std::string off_beam(const Beam& beam, const std::string& name) {
   return name + " lies off the beam (0 to " + beam.length_name + ")";
 }
 
+// What a message calls a support or load: its name, or else what it is
+// and where ("the load at 12 ft").
+std::string called(const std::string& name, const char* what, double x) {
+  return name.empty() ? std::string(what) + " at " + feet(x) : name;
+}
+
+std::string called_load(const std::string& name, double x) {
+  return name.empty() ? "the load at " + feet(x) : "the load " + name;
+}
+
 bool on_beam(const Beam& beam, double x) {
   return finite(x) && x >= 0.0 && x <= beam.length;
 }
@@ -139,7 +149,9 @@ std::string check_structure(const Beam& beam) {
   }
   if (beam.supports.empty()) return "the beam has no support";
   for (const Support& s : beam.supports) {
-    if (!on_beam(beam, s.x)) return off_beam(beam, s.name);
+    if (!on_beam(beam, s.x)) {
+      return off_beam(beam, called(s.name, "the support", s.x));
+    }
   }
   bool stiffness_matters = false;
   for (const Support& s : beam.supports) {
@@ -188,19 +200,23 @@ std::string check_structure(const Beam& beam) {
 // The reason the loads or points are not well formed, or empty.
 std::string check_loads(const Beam& beam) {
   for (const PointLoad& p : beam.point_loads) {
-    if (!on_beam(beam, p.x)) return off_beam(beam, "the load " + p.name);
-    if (!finite(p.force)) return "the load " + p.name + " is not finite";
+    if (!on_beam(beam, p.x)) return off_beam(beam, called_load(p.name, p.x));
+    if (!finite(p.force)) return called_load(p.name, p.x) + " is not finite";
   }
   for (const AppliedMoment& m : beam.moments) {
-    if (!on_beam(beam, m.x)) return off_beam(beam, "the moment " + m.name);
-    if (!finite(m.moment)) return "the moment " + m.name + " is not finite";
+    const std::string moment =
+        m.name.empty() ? "the moment at " + feet(m.x) : "the moment " + m.name;
+    if (!on_beam(beam, m.x)) return off_beam(beam, moment);
+    if (!finite(m.moment)) return moment + " is not finite";
   }
   for (const DistributedLoad& d : beam.distributed_loads) {
     if (!on_beam(beam, d.x1) || !on_beam(beam, d.x2) || d.x1 > d.x2) {
-      return off_beam(beam, "the load " + d.name);
+      return off_beam(beam, d.name.empty() ? "the load from " + feet(d.x1) +
+                                                 " to " + feet(d.x2)
+                                           : "the load " + d.name);
     }
     if (!finite(d.w1) || !finite(d.w2)) {
-      return "the load " + d.name + " is not finite";
+      return called_load(d.name, d.x1) + " is not finite";
     }
   }
   for (const NamedPoint& p : beam.points) {
@@ -674,7 +690,9 @@ std::string StiffnessModel::solve(Solution& s) const {
         std::lower_bound(nodes.begin(), nodes.end(), m.x,
                          [](const Node& node, double x) { return node.x < x; });
     if (n != nodes.end() && n->x == m.x && n->hinge) {
-      return "the moment " + m.name + " is at the hinge at " + feet(m.x) +
+      return (m.name.empty() ? std::string("the moment")
+                             : "the moment " + m.name) +
+             " is at the hinge at " + feet(m.x) +
              ", which cannot carry it";
     }
   }
