@@ -692,8 +692,7 @@ std::string StiffnessModel::solve(Solution& s) const {
     if (n != nodes.end() && n->x == m.x && n->hinge) {
       return (m.name.empty() ? std::string("the moment")
                              : "the moment " + m.name) +
-             " is at the hinge at " + feet(m.x) +
-             ", which cannot carry it";
+             " is at the hinge at " + feet(m.x) + ", which cannot carry it";
     }
   }
   // The unit of force inside: the power of two nearest the size of the
