@@ -123,9 +123,23 @@ Sum sum_of(const LoadCases& cases, const Combination& combination) {
   return sum;
 }
 
-// The values of a sum of terms at x, just left of it where `left`.
+// The values of a sum of terms at x, just left of it where `left`; a
+// value within the rounding of its terms is 0, as a solution's are.
 Section section_of(std::span<const Term> terms, double x, bool left) {
   Section sum{0.0, 0.0, {}, {}};
+  Scales scales{};
+  for (const Term& term : terms) {
+    const Scales& own = term.solution->scales();
+    const double f = std::fabs(term.factor);
+    scales.force += f * own.force;
+    scales.moment += f * own.moment;
+    scales.slope += f * own.slope;
+    scales.deflection += f * own.deflection;
+    scales.relative = std::max(scales.relative, own.relative);
+  }
+  const auto clean = [&](double& value, double scale) {
+    if (std::fabs(value) <= scales.relative * scale) value = 0.0;
+  };
   for (const Term& term : terms) {
     const Section s = left ? term.solution->left_of(x) : term.solution->at(x);
     sum.shear += term.factor * s.shear;
@@ -135,6 +149,12 @@ Section section_of(std::span<const Term> terms, double x, bool left) {
       sum.deflection =
           sum.deflection.value_or(0.0) + term.factor * *s.deflection;
     }
+  }
+  clean(sum.shear, scales.force);
+  clean(sum.moment, scales.moment);
+  if (sum.deflection) {
+    clean(*sum.slope, scales.slope);
+    clean(*sum.deflection, scales.deflection);
   }
   return sum;
 }
@@ -302,11 +322,14 @@ EnvelopeExtreme extreme_of(const std::vector<Best>& bests, bool largest,
   std::sort(e.loaded.begin(), e.loaded.end());
   const std::vector<Term> terms = terms_of(sums[chosen], e.loaded);
   const bool left = best.side == Side::left;
-  e.acting = section_of(terms, e.x, left);
   if (best.side != Side::none && e.x > 0.0 && e.x < length) {
     const double other = quantity_of(section_of(terms, e.x, !left), quantity);
     if (std::fabs(other - e.value) > 1e-9 * scale) e.side = best.side;
   }
+  // What acts with it is on its side, or just right of x as everywhere;
+  // its value the sum of its terms' there, as the combination's own.
+  e.acting = section_of(terms, e.x, e.side == Side::left);
+  e.value = quantity_of(e.acting, quantity);
   return e;
 }
 
