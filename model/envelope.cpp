@@ -82,6 +82,9 @@ bool empty(const Loading& loading) {
 struct Term {
   double factor;
   const Solution* solution;
+  // Its place among the cases, the movements alone after them: where an
+  // interval's polynomials keep its.
+  std::size_t slot;
 };
 
 // A patterned span's share of a combination, which is in place or not.
@@ -109,16 +112,18 @@ Sum sum_of(const LoadCases& cases, const Combination& combination) {
     const double f = combination.factor(c.type);
     if (f == 0.0) continue;
     if (c.span) {
-      Share share{k, {{f, &c.solution}}};
-      if (settlement != nullptr) share.terms.push_back({-f, settlement});
+      Share share{k, {{f, &c.solution, k}}};
+      if (settlement != nullptr) {
+        share.terms.push_back({-f, settlement, cases.cases().size()});
+      }
       sum.shares.push_back(std::move(share));
     } else {
-      sum.fixed.push_back({f, &c.solution});
+      sum.fixed.push_back({f, &c.solution, k});
       movements -= f;
     }
   }
   if (settlement != nullptr && movements != 0.0) {
-    sum.fixed.push_back({movements, settlement});
+    sum.fixed.push_back({movements, settlement, cases.cases().size()});
   }
   return sum;
 }
@@ -200,12 +205,69 @@ void offer(Best& best, bool largest, double value, double x, Side side,
   best = {true, value, x, side, loaded};
 }
 
-// The largest and smallest of the sum from `from` to `to`, over every
-// placing of its shares, on the intervals between `breaks`.
+// The polynomials of one interval, each worked out once however many
+// sums take it: of each solution by its slot, and of each patterned
+// span's share by its case.
+class IntervalPolynomials {
+ public:
+  IntervalPolynomials(const PolynomialOf& polynomial_of, std::size_t slots)
+      : polynomial_of_(polynomial_of),
+        solutions_(slots),
+        shares_(slots),
+        solution_known_(slots),
+        share_known_(slots) {}
+
+  void start(double p) {
+    p_ = p;
+    std::fill(solution_known_.begin(), solution_known_.end(), 0);
+    std::fill(share_known_.begin(), share_known_.end(), 0);
+    known_shares_.clear();
+  }
+  const Polynomial& of(const Term& term) {
+    if (!solution_known_[term.slot]) {
+      solutions_[term.slot] = polynomial_of_(*term.solution, p_);
+      solution_known_[term.slot] = 1;
+    }
+    return solutions_[term.slot];
+  }
+  // A share at the factor 1: its terms over the share's own factor.
+  const Polynomial& of(const Share& share) {
+    const std::size_t k = share.case_index;
+    if (!share_known_[k]) {
+      Polynomial poly;
+      const double f = share.terms.front().factor;
+      for (const Term& term : share.terms) {
+        add(poly, of(term), term.factor / f);
+      }
+      shares_[k] = poly;
+      share_known_[k] = 1;
+      known_shares_.push_back(k);
+    }
+    return shares_[k];
+  }
+  // The shares worked out since start(), at the factor 1.
+  template <typename Visit>
+  void each_share(Visit visit) const {
+    for (std::size_t k : known_shares_) visit(shares_[k]);
+  }
+
+ private:
+  const PolynomialOf& polynomial_of_;
+  double p_ = 0.0;
+  std::vector<Polynomial> solutions_;
+  std::vector<Polynomial> shares_;
+  std::vector<unsigned char> solution_known_;
+  std::vector<unsigned char> share_known_;
+  std::vector<std::size_t> known_shares_;
+};
+
+// The largest and smallest of each sum from `from` to `to`, over every
+// placing of its shares, on the intervals between `breaks`: into max[c]
+// and min[c] for sums[c].
 void sweep(const std::vector<double>& breaks, double from, double to,
-           const Sum& sum, const PolynomialOf& polynomial_of, Best& max,
-           Best& min) {
-  std::vector<Polynomial> shares(sum.shares.size());
+           std::span<const Sum> sums, const PolynomialOf& polynomial_of,
+           std::span<Best> max, std::span<Best> min, std::size_t slots) {
+  IntervalPolynomials polys(polynomial_of, slots);
   std::vector<double> cuts;
   std::vector<std::size_t> up;
   std::vector<std::size_t> down;
@@ -216,51 +278,58 @@ void sweep(const std::vector<double>& breaks, double from, double to,
     if (start != breaks.end()) ++start;
     if (!(q > p)) continue;
     const double h = q - p;
-    Polynomial fixed;
-    for (const Term& term : sum.fixed) {
-      add(fixed, polynomial_of(*term.solution, p), term.factor);
+    polys.start(p);
+    // A share changes sign where it does at any factor: the cuts are
+    // those of every sum.
+    for (const Sum& sum : sums) {
+      for (const Share& share : sum.shares) polys.of(share);
     }
     cuts.assign({0.0, h});
-    for (std::size_t k = 0; k < shares.size(); ++k) {
-      shares[k] = Polynomial{};
-      for (const Term& term : sum.shares[k].terms) {
-        add(shares[k], polynomial_of(*term.solution, p), term.factor);
-      }
-      for (double t : roots_inside(shares[k], 0.0, h)) cuts.push_back(t);
-    }
+    polys.each_share([&](const Polynomial& poly) {
+      for (double t : roots_inside(poly, 0.0, h)) cuts.push_back(t);
+    });
     std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
-    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
-      const double t0 = cuts[i];
-      const double t1 = cuts[i + 1];
-      const double mid = 0.5 * (t0 + t1);
-      Polynomial highest = fixed;
-      Polynomial lowest = fixed;
-      up.clear();
-      down.clear();
-      for (std::size_t k = 0; k < shares.size(); ++k) {
-        const double v = shares[k](mid);
-        if (v > 0.0) {
-          add(highest, shares[k], 1.0);
-          up.push_back(sum.shares[k].case_index);
-        } else if (v < 0.0) {
-          add(lowest, shares[k], 1.0);
-          down.push_back(sum.shares[k].case_index);
-        }
+    for (std::size_t c = 0; c < sums.size(); ++c) {
+      const Sum& sum = sums[c];
+      Polynomial fixed;
+      for (const Term& term : sum.fixed) {
+        add(fixed, polys.of(term), term.factor);
       }
-      const auto consider = [&](const Polynomial& poly, Best& best,
-                                bool largest,
-                                const std::vector<std::size_t>& loaded) {
-        offer(best, largest, poly(t0), p + t0,
-              t0 == 0.0 ? Side::right : Side::none, loaded);
-        for (double t : roots_inside(poly.derivative(), t0, t1)) {
-          offer(best, largest, poly(t), p + t, Side::none, loaded);
+      for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const double t0 = cuts[i];
+        const double t1 = cuts[i + 1];
+        const double mid = 0.5 * (t0 + t1);
+        Polynomial highest = fixed;
+        Polynomial lowest = fixed;
+        up.clear();
+        down.clear();
+        for (const Share& share : sum.shares) {
+          const Polynomial& unit = polys.of(share);
+          const double f = share.terms.front().factor;
+          const double v = f * unit(mid);
+          if (v > 0.0) {
+            add(highest, unit, f);
+            up.push_back(share.case_index);
+          } else if (v < 0.0) {
+            add(lowest, unit, f);
+            down.push_back(share.case_index);
+          }
         }
-        offer(best, largest, poly(t1), t1 == h ? q : p + t1,
-              t1 == h ? Side::left : Side::none, loaded);
-      };
-      consider(highest, max, true, up);
-      consider(lowest, min, false, down);
+        const auto consider = [&](const Polynomial& poly, Best& best,
+                                  bool largest,
+                                  const std::vector<std::size_t>& loaded) {
+          offer(best, largest, poly(t0), p + t0,
+                t0 == 0.0 ? Side::right : Side::none, loaded);
+          for (double t : roots_inside(poly.derivative(), t0, t1)) {
+            offer(best, largest, poly(t), p + t, Side::none, loaded);
+          }
+          offer(best, largest, poly(t1), t1 == h ? q : p + t1,
+                t1 == h ? Side::left : Side::none, loaded);
+        };
+        consider(highest, max[c], true, up);
+        consider(lowest, min[c], false, down);
+      }
     }
     p = q;
   }
@@ -455,9 +524,8 @@ Envelope envelope_of(const LoadCases& cases,
     const PolynomialOf polynomial_of = [quantity](const Solution& s, double p) {
       return stretch_polynomial(s, p, quantity);
     };
-    for (std::size_t c = 0; c < sums.size(); ++c) {
-      sweep(breaks, 0.0, L, sums[c], polynomial_of, max[c], min[c]);
-    }
+    sweep(breaks, 0.0, L, sums, polynomial_of, max, min,
+          cases.cases().size() + 1);
     double scale = 0.0;
     for (std::size_t c = 0; c < sums.size(); ++c) {
       scale =
@@ -600,7 +668,8 @@ std::optional<DeflectionRatio> envelope_ratio(const LoadCases& cases,
     };
     Best max;
     Best min;
-    sweep(breaks, from, to, sum, relative, max, min);
+    sweep(breaks, from, to, std::span(&sum, 1), relative, std::span(&max, 1),
+          std::span(&min, 1), cases.cases().size() + 1);
     const Best& largest =
         std::fabs(min.value) > std::fabs(max.value) * (1.0 + 1e-12) ? min : max;
     const double size = std::fabs(largest.value);
