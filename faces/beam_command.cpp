@@ -264,6 +264,9 @@ LimitCheck check_one(const DeflectionLimit& limit, const Solution& s,
 bool check_limits(const Arguments& arguments, const Solution& s,
                   const std::optional<CombinationRun>& run, std::string* lines,
                   Json* json) {
+  if (!arguments.limits.empty() && !s.has_deflections()) {
+    throw NotABeam{"--limit needs a deflection, and the beam has no E and I"};
+  }
   bool all_pass = true;
   for (const DeflectionLimit& limit : arguments.limits) {
     const LimitCheck check = check_one(limit, s, run, arguments.units);

@@ -195,6 +195,11 @@ TEST(BeamCommand, ReadsABatchOfJsonLines) {
   EXPECT_TRUE(lines[3].contains("beam"));
   EXPECT_TRUE(run.errors.starts_with("girder: line 3: the line is not JSON"))
       << run.errors;
+  // A limit on a beam without E and I is no verdict: the line fails.
+  const Captured limit = beam({"--batch", "--limit=L/360"}, good + "\n");
+  EXPECT_EQ(limit.status, 1);
+  EXPECT_EQ(Json::parse(limit.out)["error"],
+            "--limit needs a deflection, and the beam has no E and I");
 }
 
 // Two spans of 12 ft and 18 ft under D = 0.75 and L = 1.5 kips/ft, with
