@@ -119,9 +119,11 @@ class Units {
     const Json& units = object["units"];
     if (!units.is_object()) refuse("/units", "units is an object");
     for (const auto& [key, value] : units.items()) {
+      // A copy, which a lambda may capture as C++17 compilers have it.
+      const std::string name = key;
       const auto* member =
           std::find_if(std::begin(unit_members), std::end(unit_members),
-                       [&](const auto& m) { return key == m.first; });
+                       [&](const auto& m) { return name == m.first; });
       if (member == std::end(unit_members)) {
         refuse("/units/" + key, "no quantity is called " + key);
       }
@@ -195,8 +197,9 @@ LoadType type(const Json& object, const std::string& where) {
 void only(const Json& object, const std::string& where,
           std::initializer_list<const char*> keys) {
   for (const auto& [key, value] : object.items()) {
+    const std::string name = key;
     if (std::none_of(keys.begin(), keys.end(),
-                     [&](const char* k) { return key == k; })) {
+                     [&](const char* k) { return name == k; })) {
       refuse(where + "/" + key, "a member " + key + " is not known here");
     }
   }

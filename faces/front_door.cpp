@@ -42,7 +42,8 @@ std::string joined(const std::vector<std::string>& words, std::string_view gap,
 // or one that begins no word of any case's description.
 std::string find(Cases cases, std::vector<std::string> arguments) {
   // The first "--" ends the options, as it does for any program.
-  const auto end_of_options = std::ranges::find(arguments, "--");
+  const auto end_of_options =
+      std::find(arguments.begin(), arguments.end(), "--");
   if (end_of_options != arguments.end()) arguments.erase(end_of_options);
   std::vector<std::string> query;
   for (const std::string& argument : arguments) {
