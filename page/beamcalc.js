@@ -801,6 +801,8 @@ function start() {
   $('save-svg').addEventListener('click', saveSvg);
   $('print').addEventListener('click', () => window.print());
   showCase('girder8', false);
+  // When the page could first be used, for the bench.
+  document.documentElement.dataset.ready = String(performance.now());
   if (location.hash === '#test') testMode();
 }
 

@@ -12,49 +12,14 @@
 // (skipped) when Chromium cannot be started.
 'use strict';
 
-const {spawn, spawnSync} = require('child_process');
+const {spawnSync} = require('child_process');
+const {startBrowser, openPage} = require('./devtools.js');
 const fs = require('fs');
 const path = require('path');
 
 const [chromium, pagePath, programDir, screenshot] = process.argv.slice(2);
 const faults = [];
 const fault = (text) => faults.push(text);
-
-// The DevTools protocol over a pipe: JSON messages ended by a NUL byte,
-// written to the browser's fd 3 and read from its fd 4.
-function startBrowser() {
-  const browser = spawn(chromium, [
-    '--headless', '--disable-gpu', '--no-sandbox', '--remote-debugging-pipe',
-    '--proxy-server=127.0.0.1:9', '--no-first-run', '--no-default-browser-check',
-    '--user-data-dir=' + fs.mkdtempSync('/tmp/page_check.'), 'about:blank',
-  ], {stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe']});
-  const pending = new Map();
-  const listeners = [];
-  let nextId = 1;
-  let buffer = '';
-  browser.stdio[4].on('data', (chunk) => {
-    buffer += chunk.toString('utf8');
-    let end;
-    while ((end = buffer.indexOf('\0')) >= 0) {
-      const message = JSON.parse(buffer.slice(0, end));
-      buffer = buffer.slice(end + 1);
-      if (message.id && pending.has(message.id)) {
-        const {resolve, reject} = pending.get(message.id);
-        pending.delete(message.id);
-        if (message.error) reject(new Error(JSON.stringify(message.error)));
-        else resolve(message.result);
-      } else {
-        for (const listen of listeners) listen(message);
-      }
-    }
-  });
-  const send = (method, params = {}, sessionId) => new Promise((resolve, reject) => {
-    const id = nextId++;
-    pending.set(id, {resolve, reject});
-    browser.stdio[3].write(JSON.stringify({id, method, params, sessionId}) + '\0');
-  });
-  return {browser, send, listen: (f) => listeners.push(f)};
-}
 
 // A program's run: {status, out, err}.
 function program(args) {
@@ -132,7 +97,7 @@ async function main() {
   }
   let b;
   try {
-    b = startBrowser();
+    b = startBrowser(chromium);
     await Promise.race([b.send('Browser.getVersion'),
                         new Promise((_, reject) => setTimeout(() => reject(new Error('no answer')), 20000))]);
   } catch (error) {
@@ -140,9 +105,7 @@ async function main() {
     if (b) b.browser.kill();
     return 77;
   }
-  const {targetId} = await b.send('Target.createTarget', {url: 'about:blank'});
-  const {sessionId} = await b.send('Target.attachToTarget', {targetId, flatten: true});
-  const send = (method, params) => b.send(method, params, sessionId);
+  const {send, evaluate} = await openPage(b);
   const requests = [];
   b.listen((m) => {
     if (m.method === 'Network.requestWillBeSent') requests.push(m.params.request.url);
@@ -151,8 +114,6 @@ async function main() {
   await send('Page.enable');
   await send('Emulation.setDeviceMetricsOverride',
              {width: 375, height: 800, deviceScaleFactor: 1, mobile: true});
-  const evaluate = async (expression) =>
-    (await send('Runtime.evaluate', {expression, returnByValue: true, awaitPromise: true})).result.value;
   const url = 'file://' + path.resolve(pagePath);
   const started = Date.now();
   await send('Page.navigate', {url: url + '#test'});
