@@ -610,7 +610,7 @@ function drawBeamTable(beam, error) {
       element('td', {class: 'number', text: rawNumber(e.min && e.min.value)}), element('td', {class: 'number', text: rawNumber(e.min && e.min.x)})));
   }
   extremes.append(ebody);
-  box.append(table, extremes);
+  box.append(element('h3', {text: 'As the JSON writes them, every digit of a double'}), table, extremes);
 }
 
 function drawLimits(limits) {
@@ -792,6 +792,7 @@ function start() {
   for (const radio of document.querySelectorAll('input[name="mode"]')) {
     radio.addEventListener('change', () => {
       $('pick').hidden = radio.value !== 'case';
+      $('layout').classList.toggle('beam', radio.value !== 'case');
       if (radio.value === 'case') showCase(page.caseProgram, true);
       else showBeam(true);
     });
