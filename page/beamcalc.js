@@ -155,8 +155,7 @@ function showCase(program, focus) {
 // A labelled input with its unit and its message.
 function field(id, label, about, quantity, value, onInput) {
   const box = element('div', {class: 'field'});
-  const input = element('input', {type: 'text', id, value, inputmode: 'decimal',
-                                  spellcheck: 'false',
+  const input = element('input', {type: 'text', id, value, spellcheck: 'false',
                                   'aria-describedby': id + '-about ' + id + '-message'});
   input.addEventListener('input', () => onInput(input.value));
   box.append(element('label', {for: id, text: label}), input,
@@ -265,32 +264,32 @@ function drawBeamForm(focusId) {
                field('b-I', 'I', 'second moment of area (blank for none)', 'second_moment', b.I, set(b, 'I')));
   form.append(whole);
 
+  // A fieldset of rows with its Add button; after an addition the focus
+  // goes to the new row, after a removal to the Add button.
   const rows = (legend, list, drawRow, add) => {
-    const box = element('fieldset', {}, element('legend', {text: legend}));
+    const id = legend.toLowerCase();
+    const what = id === 'supports' ? 'support' : id.replace(/s$/, '');
+    const box = element('fieldset', {id}, element('legend', {text: legend}));
     list.forEach((item, index) => box.append(drawRow(item, index, list)));
-    box.append(element('button', {type: 'button', class: 'no-print', onclick: () => {
+    box.append(element('button', {type: 'button', class: 'no-print', id: id + '-add', onclick: () => {
       list.push(add());
       drawBeamForm();
       update();
-      const inputs = box.id ? null : null;
-      const last = $('form').querySelectorAll('fieldset')[[...form.children].indexOf(box)]
-        .querySelectorAll('.row');
-      const row = last[last.length - 1];
-      if (row) row.querySelector('select, input').focus();
-    }, text: 'Add ' + legend.toLowerCase().replace(/s$/, '').replace(/ie$/, 'y')}));
+      const added = $(id).querySelectorAll('.row');
+      added[added.length - 1].querySelector('select, input').focus();
+    }, text: 'Add ' + what}));
     return box;
   };
-  const removeButton = (list, index, what) => element('button', {
+  const removeButton = (list, index, what, fieldset) => element('button', {
     type: 'button', class: 'no-print', 'aria-label': 'Remove ' + what,
     onclick: () => {
       list.splice(index, 1);
       drawBeamForm();
       update();
-      const buttons = $('form').querySelectorAll('button');
-      if (buttons.length) buttons[0].focus();
+      $(fieldset + '-add').focus();
     }, text: 'Remove'});
   const small = (id, label, quantity, value, onInput) => {
-    const input = element('input', {type: 'text', id, value, inputmode: 'decimal', spellcheck: 'false',
+    const input = element('input', {type: 'text', id, value, spellcheck: 'false',
                                     'aria-describedby': id.replace(/-[a-z0-9]+$/, '') + '-message'});
     input.addEventListener('input', () => onInput(input.value));
     return element('label', {for: id}, document.createTextNode(label), input,
@@ -305,7 +304,7 @@ function drawBeamForm(focusId) {
     return element('div', {class: 'row', id},
                    element('span', {text: 'Support ' + (i + 1)}), kind,
                    small(id + '-x', 'at x', 'position', s.x, (t) => { s.x = t; update(); }),
-                   removeButton(list, i, 'support ' + (i + 1)),
+                   removeButton(list, i, 'support ' + (i + 1), 'supports'),
                    element('span', {class: 'message', id: id + '-message'}));
   }, () => ({kind: 'pin', x: ''})));
 
@@ -327,7 +326,7 @@ function drawBeamForm(focusId) {
     if (k.values === 2) row.append(small(id + '-v2', 'to', k.quantity, l.v2, (t) => { l.v2 = t; update(); }));
     row.append(small(id + '-x1', k.places === 2 ? 'from x' : 'at x', 'position', l.x1, (t) => { l.x1 = t; update(); }));
     if (k.places === 2) row.append(small(id + '-x2', 'to x', 'position', l.x2, (t) => { l.x2 = t; update(); }));
-    row.append(removeButton(list, i, 'load ' + (i + 1)),
+    row.append(removeButton(list, i, 'load ' + (i + 1), 'loads'),
                element('span', {class: 'message', id: id + '-message'}));
     return row;
   }, () => ({kind: 'P', v1: '', v2: '', x1: '', x2: ''})));
@@ -336,7 +335,7 @@ function drawBeamForm(focusId) {
     const id = 'pt' + i;
     return element('div', {class: 'row', id}, element('span', {text: 'X' + (i + 1)}),
                    small(id + '-x', 'at x', 'position', p.x, (t) => { p.x = t; update(); }),
-                   removeButton(list, i, 'point ' + (i + 1)),
+                   removeButton(list, i, 'point ' + (i + 1), 'points'),
                    element('span', {class: 'message', id: id + '-message'}));
   }, () => ({x: ''})));
   form.append(limitsField());
@@ -582,10 +581,6 @@ function drawBeamTable(beam, error) {
     return;
   }
   const u = beam.units || {};
-  const rows = [];
-  for (const r of beam.reactions || []) {
-    rows.push(['reaction', r.x, r.force, u.force, r.moment, u.moment]);
-  }
   const table = element('table', {id: 'reactions'},
     element('caption', {class: 'visually-hidden', text: 'Reactions'}),
     element('thead', {}, element('tr', {}, ...['Reaction at x (' + (u.x || '') + ')', 'Force (' + (u.force || '') + ')',
@@ -770,6 +765,16 @@ function testMode() {
   setField('load1-v1', '3.3kN');
   report.beam_bad_input = {before: beamBefore, after: shown()};
   setField('load1-v1', '3.3');
+  // Inputs refused as a whole: said under the form, the results kept.
+  document.querySelector('[aria-label="Remove support 3"]').click();
+  const holding = shown();
+  document.querySelector('[aria-label="Remove support 2"]').click();
+  report.beam_refused = {before: holding, after: shown()};
+  page.beam = firstBeam();
+  showCase('girder10', false);
+  const refusedBefore = shown();
+  setField('in-a', '7');
+  report.case_refused = {before: refusedBefore, after: shown()};
   page.limits = '';
   showCase('girder8', false);
   $('test-output').textContent = JSON.stringify(report);

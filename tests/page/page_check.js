@@ -54,7 +54,11 @@ const canonical = (value) => JSON.stringify(value, (key, v) =>
     ? Object.fromEntries(Object.entries(v).sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0))) : v);
 const same = (what, shown, expected) => {
   if (canonical(shown) !== canonical(expected)) {
-    fault(what + ':\n  shown    ' + JSON.stringify(shown) + '\n  expected ' + JSON.stringify(expected));
+    const cut = (value) => {
+      const text = JSON.stringify(value);
+      return text.length > 600 ? text.slice(0, 600) + '...' : text;
+    };
+    fault(what + ':\n  shown    ' + cut(shown) + '\n  expected ' + cut(expected));
   }
 };
 
@@ -161,6 +165,20 @@ async function main() {
        {'load1-v1': messageOf(program(beamWords).err)});
   kept('a beam\'s bad load', beamBad.after, beamBad.before);
 
+  // Inputs refused as a whole: the program's message under the form, the
+  // last results kept.
+  for (const [label, refused, change] of [
+    ['a beam its supports cannot hold', report.beam_refused, (w) => w.filter((x) => x !== 'pin@12')],
+    ['a case that refuses its inputs', report.case_refused, (w) => w.map((x) => (x.startsWith('a=') ? 'a=7' : x))],
+  ]) {
+    const run = program(change(words(refused.before.command)));
+    same(label + ': exit status', run.status, 1);
+    same(label + ': its message', refused.after.status, messageOf(run.err));
+    for (const key of ['command', 'case_lines', 'general', 'results', 'svg']) {
+      same(label + ': ' + key + ' kept', refused.after[key], refused.before[key]);
+    }
+  }
+
   // The keyboard alone: from the search field, Tab reaches the cases and
   // the form; typed keys change the beam.
   await evaluate("document.getElementById('find').focus()");
@@ -179,6 +197,27 @@ async function main() {
   await send('Input.insertText', {text: '12'});
   same('keys typed into L', await evaluate("document.getElementById('command').textContent"),
        'girder3 ' + report.cases[2].example.replace(/^L=\S+/, 'L=12'));
+
+  // A load added and filled with keys alone: Enter on "Add load" puts the
+  // focus on the new row, Tab goes along it.
+  await evaluate("document.querySelector('input[name=mode][value=beam]').click()");
+  await evaluate("document.getElementById('loads-add').focus()");
+  const key = async (name, code, text) => {
+    await send('Input.dispatchKeyEvent', {type: 'keyDown', key: name, code: name, windowsVirtualKeyCode: code, text});
+    await send('Input.dispatchKeyEvent', {type: 'keyUp', key: name, code: name, windowsVirtualKeyCode: code});
+  };
+  await key('Enter', 13, '\r');
+  const along = [await evaluate('document.activeElement.id')];
+  await key('Tab', 9);
+  along.push(await evaluate('document.activeElement.id'));
+  await send('Input.insertText', {text: '5'});
+  await key('Tab', 9);
+  along.push(await evaluate('document.activeElement.id'));
+  await send('Input.insertText', {text: '20'});
+  same('a load added with the keyboard', along, ['load2-kind', 'load2-v1', 'load2-x1']);
+  const command = await evaluate("document.getElementById('command').textContent");
+  if (!/ P=5@20 /.test(command)) fault('the load typed is not in the command line: ' + command);
+  await evaluate("document.querySelector('input[name=mode][value=case]').click()");
 
   // The layout at 375 px, with its screenshot.
   await evaluate("document.querySelector('#catalogue button[data-program=\"girder8\"]').click()");
