@@ -19,6 +19,7 @@
 #include "faces/memory_reserve.h"
 #include "faces/messages.h"
 #include "faces/options.h"
+#include "faces/support_parts.h"
 #include "faces/svg.h"
 #include "faces/whole_file.h"
 
@@ -244,9 +245,23 @@ std::string figures_csv(const Solution& s, OutputUnits units) {
             std::string(side) + "," + shortest_decimal(units(quantity, value)) +
             "," + csv_field(units.unit(quantity)) + "\n";
   };
-  for (const Reaction& r : s.reactions()) {
+  for (std::size_t i = 0; i < s.reactions().size(); ++i) {
+    const Reaction& r = s.reactions()[i];
     row("reaction", r.x, "", force, r.force);
     row("moment at the support", r.x, "", moment, r.moment);
+    // A spring's movement, and the couple of a rotation held by a spring
+    // or turned, as the text says them under the reaction.
+    const SupportParts parts = parts_of(s.beam().supports[i]);
+    const Section at = s.at(r.x);
+    if (parts.k && at.deflection) {
+      row("deflection at the support", r.x, "", deflection, *at.deflection);
+    }
+    if (parts.kr && at.slope) {
+      row("rotation at the support", r.x, "", rotation, *at.slope);
+    }
+    if (parts.kr || parts.turn) {
+      row("couple at the support", r.x, "", moment, r.couple);
+    }
   }
   for (const NamedPoint& point : s.beam().points) {
     const Section at = s.at(point.x);
@@ -298,13 +313,20 @@ std::vector<std::string> caption_of(const Beam& beam, OutputUnits units) {
   };
   std::vector<std::string> names;
   for (const Support& s : beam.supports) {
-    const std::optional<SupportKind> kind = s.kind();
-    const char* what = !kind                          ? "support"
-                       : *kind == SupportKind::fixed  ? "fixed"
-                       : *kind == SupportKind::guided ? "guided"
-                                                      : "pin";
-    names.push_back(s.name.empty() ? std::string(what) + " at " + at(s.x)
-                                   : s.name);
+    // What holds the beam, its springs and imposed movements with it.
+    const SupportParts parts = parts_of(s);
+    std::string what = support_kind_name(parts.kind);
+    if (parts.k) what += " on a spring of " + value(stiffness, *parts.k);
+    if (parts.kr) {
+      what += " with a rotational spring of " +
+              value(rotational_stiffness, *parts.kr);
+    }
+    if (parts.settle) what += " settling " + value(deflection, *parts.settle);
+    if (parts.turn) what += " turned " + value(rotation, *parts.turn);
+    names.push_back(s.name.empty() ? what + " at " + at(s.x) : s.name);
+  }
+  for (const Hinge& h : beam.hinges) {
+    names.push_back(h.name.empty() ? "hinge at " + at(h.x) : h.name);
   }
   for (const PointLoad& p : beam.point_loads) {
     names.push_back(p.name.empty()
