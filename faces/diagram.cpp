@@ -25,6 +25,9 @@ struct Glyphs {
   const char* pin;
   const char* fixed;
   const char* guided;
+  const char* spring;             // a spring holds the deflection
+  const char* rotational_spring;  // one holds the rotation, not the deflection
+  const char* hinge;              // on the beam
   const char* down;
   const char* up;
   const char* clockwise;
@@ -48,6 +51,9 @@ constexpr Glyphs kBlocks{
     .pin = "▲",
     .fixed = "█",
     .guided = "╫",
+    .spring = "ξ",
+    .rotational_spring = "▓",
+    .hinge = "○",
     .down = "↓",
     .up = "↑",
     .clockwise = "↻",
@@ -70,6 +76,9 @@ constexpr Glyphs kAscii{
     .pin = "^",
     .fixed = "#",
     .guided = "H",
+    .spring = "S",
+    .rotational_spring = "%",
+    .hinge = "o",
     .down = "v",
     .up = "^",
     .clockwise = "@",
@@ -94,8 +103,12 @@ std::string text_line(std::string label, const char* axis, const Cells& cells) {
   return line + "\n";
 }
 
-const char* support_glyph(SupportKind kind, const Glyphs& g) {
-  switch (kind) {
+// A support of the classic kinds by its kind; one with a spring by the
+// spring, the deflection's first.
+const char* support_glyph(const Support& support, const Glyphs& g) {
+  if (support.deflection.hold == Hold::spring) return g.spring;
+  if (support.rotation.hold == Hold::spring) return g.rotational_spring;
+  switch (support.kind().value_or(SupportKind::pin)) {
     case SupportKind::pin:
       return g.pin;
     case SupportKind::fixed:
@@ -104,6 +117,30 @@ const char* support_glyph(SupportKind kind, const Glyphs& g) {
       return g.guided;
   }
   return g.pin;
+}
+
+// The legend's second line, of the springs and hinges that the beam has,
+// under the first's symbols; none for a beam of the classic supports.
+std::string more_legend(const Beam& beam, const Glyphs& g) {
+  const auto any = [&](auto holds) {
+    return std::any_of(beam.supports.begin(), beam.supports.end(), holds);
+  };
+  std::string line;
+  const auto add = [&](const char* glyph, const char* what) {
+    line +=
+        (line.empty() ? "        " : "  ") + std::string(glyph) + " " + what;
+  };
+  if (any([](const Support& s) { return s.deflection.hold == Hold::spring; })) {
+    add(g.spring, "spring");
+  }
+  if (any([](const Support& s) {
+        return s.deflection.hold != Hold::spring &&
+               s.rotation.hold == Hold::spring;
+      })) {
+    add(g.rotational_spring, "rotational spring");
+  }
+  if (!beam.hinges.empty()) add(g.hinge, "hinge");
+  return line.empty() ? "" : line + "\n";
 }
 
 std::string beam_text(const Beam& beam, const Glyphs& g) {
@@ -123,16 +160,19 @@ std::string beam_text(const Beam& beam, const Glyphs& g) {
     }
   }
   for (const Support& support : beam.supports) {
-    supports[column_of(support.x, length)] =
-        support_glyph(support.kind().value_or(SupportKind::pin), g);
+    supports[column_of(support.x, length)] = support_glyph(support, g);
   }
-  std::string text = std::string(g.legend) + "\n";
+  Cells beam_cells(kColumns, g.beam);
+  for (const Hinge& hinge : beam.hinges) {
+    beam_cells[column_of(hinge.x, length)] = g.hinge;
+  }
+  std::string text = std::string(g.legend) + "\n" + more_legend(beam, g);
   std::string label = "loads";
   if (!beam.point_loads.empty() || !beam.moments.empty()) {
     text += text_line(std::exchange(label, ""), " ", loads);
   }
   if (!beam.distributed_loads.empty()) text += text_line(label, " ", spread);
-  text += text_line("beam", " ", Cells(kColumns, g.beam));
+  text += text_line("beam", " ", beam_cells);
   return text + text_line("supports", " ", supports);
 }
 

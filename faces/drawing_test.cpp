@@ -85,6 +85,23 @@ const std::vector<Case>& textbook_cases() {
         "max 70.25 ft-kips at 10.5 ft", "min -40 ft-kips at 0 ft"},
        {70.25, 10.5},
        {-40, 0}},
+      // A wall, a hinge at 5 and a spring of k = 100 kips/in at 10, P = 4
+      // at 7.5: the part past the hinge is a simple span, 2 kips on each
+      // end. The hinge deflects 2 x 5^3 / 3 EI = 0.02 in, as the spring
+      // does under its 2 kips, and the span's own P l^3 / 48 EI adds
+      // 0.0025 in at its middle.
+      {"hinged, on a spring",
+       BeamBuilder("L", 10)
+           .fixed(0)
+           .hinge(5)
+           .spring(10, 100)
+           .load(7.5, 4, "P")
+           .section(E, I),
+       {"max 2 kips at 0 ft", "min -2 kips just right of 7.5 ft",
+        "max 5 ft-kips at 7.5 ft", "min -10 ft-kips at 0 ft",
+        "max 0.0225 inches at 7.5 ft"},
+       {5, 7.5},
+       {-10, 0}},
   };
   return cases;
 }
@@ -133,7 +150,7 @@ TEST(TextDiagrams, LabelTheExtremesOfTextbookBeams) {
 }
 
 TEST(TextDiagrams, KeepToEightyColumnsOfTheirOwnCharacters) {
-  const std::string drawing = "█▀▄─┼│┤┴└▲╫↓↑↻↺═━";
+  const std::string drawing = "█▀▄─┼│┤┴└▲╫ξ▓○↓↑↻↺═━";
   for (const Case& c : textbook_cases()) {
     for (bool ascii : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (ascii ? ", ASCII" : ", UTF-8"));
@@ -223,6 +240,49 @@ TEST(TextDiagrams, NoteADiagramThatIsZero) {
   EXPECT_NE(text.find("Shear (kips): zero everywhere"), std::string::npos)
       << text;
   EXPECT_NE(text.find("-10 ft-kips everywhere"), std::string::npos) << text;
+}
+
+// A spring, a rotational spring and a hinge each have their symbol, under
+// the support or on the beam where they are, and a legend of their own
+// that a beam of the classic supports does without.
+TEST(TextDiagrams, DrawSpringsAndHingesWithTheirOwnSymbols) {
+  const Solution s = solved(BeamBuilder("L", 10)
+                                .semi_rigid(0, 5000)
+                                .hinge(5)
+                                .spring(10, 100)
+                                .load(7.5, 4, "P")
+                                .section(E, I));
+  const struct {
+    bool ascii;
+    const char *spring, *rotational, *hinge;
+  } glyphs[] = {{false, "ξ", "▓", "○"}, {true, "S", "%", "o"}};
+  for (const auto& g : glyphs) {
+    SCOPED_TRACE(g.ascii ? "ASCII" : "UTF-8");
+    const std::vector<std::string> lines = lines_of(text_diagrams(s, g.ascii));
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(lines[1], std::string("        ") + g.spring + " spring  " +
+                            g.rotational + " rotational spring  " + g.hinge +
+                            " hinge");
+    const auto cells = [&](const std::string& label) {
+      for (const std::string& line : lines) {
+        if (line.starts_with(label)) return characters_of(line.substr(11));
+      }
+      return std::vector<std::string>();
+    };
+    // Columns 0 to 65 for 0 to 10 ft: the hinge at 5 ft is in column 33.
+    const std::vector<std::string> supports = cells("  supports");
+    ASSERT_EQ(supports.size(), 66u);
+    EXPECT_EQ(supports.front(), g.rotational);
+    EXPECT_EQ(supports.back(), g.spring);
+    const std::vector<std::string> beam = cells("      beam");
+    ASSERT_EQ(beam.size(), 66u);
+    EXPECT_EQ(beam[33], g.hinge);
+    EXPECT_EQ(std::count(beam.begin(), beam.end(), g.hinge), 1);
+  }
+  const std::string classic =
+      text_diagrams(solved(textbook_cases()[0].beam), false);
+  EXPECT_EQ(lines_of(classic)[1].find("spring"), std::string::npos);
+  EXPECT_EQ(lines_of(classic)[1].find("hinge"), std::string::npos);
 }
 
 // Every element closes, in order: enough for a document this simple.
@@ -401,6 +461,27 @@ TEST(SvgPicture, DrawsBeamsAtTheEdgesOfTheDoubles) {
       EXPECT_NE(svg.find(row.zero_title), std::string::npos);
       EXPECT_NE(text.find(row.zero_title), std::string::npos) << text;
     }
+  }
+}
+
+TEST(SvgPicture, DrawsSpringsAndHingesWithALegend) {
+  const std::string svg = svg_picture(solved(BeamBuilder("L", 10)
+                                                 .semi_rigid(0, 5000)
+                                                 .hinge(5)
+                                                 .spring(10, 100)
+                                                 .load(7.5, 4, "P")
+                                                 .section(E, I)),
+                                      "girder beam", {"one"});
+  for (const char* drawn :
+       {"class=\"spring\"", "class=\"rotational-spring\"", "class=\"hinge\"",
+        ">spring<", ">rotational spring<", ">hinge<"}) {
+    EXPECT_NE(svg.find(drawn), std::string::npos) << drawn;
+  }
+  EXPECT_TRUE(tags_balance(svg));
+  const std::string classic =
+      svg_picture(solved(textbook_cases()[0].beam), "girder1", {"one"});
+  for (const char* absent : {"spring", "hinge"}) {
+    EXPECT_EQ(classic.find(absent), std::string::npos) << absent;
   }
 }
 

@@ -263,12 +263,91 @@ std::string wall_svg(double x, double beam_y, double side) {
   return svg;
 }
 
+// The ground under a support, its top at y: a line with hatching below.
+std::string ground_svg(double x, double y) {
+  std::string svg = line_element(x - 15.0, y, x + 15.0, y, kInk);
+  for (double hx = x - 12.0; hx <= x + 12.0; hx += 6.0) {
+    svg += line_element(hx, y, hx - 5.0, y + 5.0,
+                        "stroke=\"#222\" stroke-width=\"1\"");
+  }
+  return svg;
+}
+
+// A coil spring from under the beam down to the ground.
+std::string coil_svg(double x, double beam_y) {
+  Points points{{x, beam_y + 4.0}, {x, beam_y + 8.0}};
+  for (int i = 0; i < 7; ++i) {
+    points.push_back({x + (i % 2 == 0 ? 8.0 : -8.0), beam_y + 10.0 + 3.5 * i});
+  }
+  points.push_back({x, beam_y + 33.0});
+  points.push_back({x, beam_y + 35.0});
+  return "<polyline class=\"spring\" points=\"" + points_text(points) +
+         "\" fill=\"none\" " + kInk + "/>\n" + ground_svg(x, beam_y + 35.0);
+}
+
+// A spiral spring about the beam's axis at the support, tied to the ground
+// at its outer end: it resists the rotation there.
+std::string spiral_svg(double x, double beam_y, double side) {
+  const double pi = std::acos(-1.0);
+  Points points;
+  for (int i = 0; i <= 48; ++i) {
+    const double t = i / 48.0;
+    const double angle = pi / 2.0 + side * 4.0 * pi * t;
+    const double r = 4.0 + 12.0 * t;
+    points.push_back({x + r * std::cos(angle), beam_y - r * std::sin(angle)});
+  }
+  // The outer end, above the beam, runs out to a post on the ground side.
+  const double post = x + side * 24.0;
+  points.push_back({post, beam_y - 16.0});
+  return "<polyline class=\"rotational-spring\" points=\"" +
+         points_text(points) + "\" fill=\"none\" stroke=\"#222\" " +
+         "stroke-width=\"1.2\"/>\n" +
+         line_element(post, beam_y - 22.0, post, beam_y + 35.0, kInk) +
+         ground_svg(post, beam_y + 35.0);
+}
+
+// A support that a spring holds, drawn by what holds each movement: a coil
+// for a spring on the deflection, a pin for a rigid one, rollers against a
+// wall where the rotation alone is held rigidly; and a spiral for a spring
+// on the rotation.
+std::string elastic_support_svg(const Support& support, double x, double beam_y,
+                                double side) {
+  std::string svg;
+  if (support.deflection.hold == Hold::spring) {
+    svg += coil_svg(x, beam_y);
+  } else if (support.deflection.hold == Hold::rigid) {
+    svg += polygon_element({{x, beam_y + 4.0},
+                            {x - 10.0, beam_y + 22.0},
+                            {x + 10.0, beam_y + 22.0}},
+                           std::string("fill=\"#fff\" ") + kInk) +
+           line_element(x - 15.0, beam_y + 25.0, x + 15.0, beam_y + 25.0, kInk);
+  }
+  if (support.rotation.hold == Hold::spring) {
+    svg += spiral_svg(x, beam_y, side);
+  } else if (support.rotation.hold == Hold::rigid) {
+    svg += line_element(x, beam_y - 18.0, x, beam_y + 4.0,
+                        "stroke=\"#222\" stroke-width=\"3\"");
+    for (double dy : {-13.0, -3.0}) {
+      svg += "<circle cx=\"" + fixed(x + side * 7.0) + "\" cy=\"" +
+             fixed(beam_y + dy) + "\" r=\"4\" fill=\"#fff\" " + kInk + "/>\n";
+    }
+    svg += line_element(x + side * 12.0, beam_y - 22.0, x + side * 12.0,
+                        beam_y + 4.0, "stroke=\"#222\" stroke-width=\"2\"");
+  }
+  return svg;
+}
+
+// An internal hinge: a ring on the beam.
+std::string hinge_svg(double x, double beam_y) {
+  return "<circle class=\"hinge\" cx=\"" + fixed(x) + "\" cy=\"" +
+         fixed(beam_y) + "\" r=\"6\" fill=\"#fff\" " + kInk + "/>\n";
+}
+
 std::string support_svg(const Support& support, double x, double beam_y,
                         double length) {
   const double side = support.x < length / 2.0 ? -1.0 : 1.0;
-  // A support with a spring is drawn as the pin that its deflection
-  // holder is most like.
-  switch (support.kind().value_or(SupportKind::pin)) {
+  if (!support.kind()) return elastic_support_svg(support, x, beam_y, side);
+  switch (*support.kind()) {
     case SupportKind::pin:
       return polygon_element({{x, beam_y + 4.0},
                               {x - 10.0, beam_y + 22.0},
@@ -290,6 +369,71 @@ std::string support_svg(const Support& support, double x, double beam_y,
     }
   }
   return "";
+}
+
+// The symbols of the springs and hinges the beam has, each with its name,
+// at the right of the title's line; none for a beam of the classic
+// supports, whose symbols need no telling.
+std::string legend_svg(const Beam& beam) {
+  const auto any = [&](auto holds) {
+    return std::any_of(beam.supports.begin(), beam.supports.end(), holds);
+  };
+  struct Item {
+    const char* name;
+    std::string (*symbol)(double x, double y);
+  };
+  std::vector<Item> items;
+  if (any([](const Support& s) { return s.deflection.hold == Hold::spring; })) {
+    items.push_back({"spring", [](double x, double y) {
+                       Points points{{x, y - 14.0}};
+                       for (int i = 0; i < 5; ++i) {
+                         points.push_back({x + (i % 2 == 0 ? 5.0 : -5.0),
+                                           y - 12.0 + 3.0 * i});
+                       }
+                       points.push_back({x, y + 1.0});
+                       return "<polyline points=\"" + points_text(points) +
+                              "\" fill=\"none\" " + kInk + "/>\n";
+                     }});
+  }
+  if (any([](const Support& s) { return s.rotation.hold == Hold::spring; })) {
+    items.push_back({"rotational spring", [](double x, double y) {
+                       const double pi = std::acos(-1.0);
+                       Points points;
+                       for (int i = 0; i <= 32; ++i) {
+                         const double t = i / 32.0;
+                         const double angle = pi / 2.0 - 4.0 * pi * t;
+                         const double r = 2.0 + 6.0 * t;
+                         points.push_back({x + r * std::cos(angle),
+                                           y - 5.0 - r * std::sin(angle)});
+                       }
+                       return "<polyline points=\"" + points_text(points) +
+                              "\" fill=\"none\" stroke=\"#222\" " +
+                              "stroke-width=\"1.2\"/>\n";
+                     }});
+  }
+  if (!beam.hinges.empty()) {
+    items.push_back({"hinge", [](double x, double y) {
+                       return "<circle cx=\"" + fixed(x) + "\" cy=\"" +
+                              fixed(y - 5.0) + "\" r=\"5\" fill=\"#fff\" " +
+                              kInk + "/>\n";
+                     }});
+  }
+  // Left to right from where the row, as wide as its texts may be, ends
+  // at the page's margin.
+  const auto width_of = [](const Item& item) {
+    return 0.55 * 12.0 *
+           static_cast<double>(std::string_view(item.name).size());
+  };
+  double x = kWidth - 30.0;
+  for (const Item& item : items) x -= 24.0 + width_of(item);
+  std::string svg;
+  const double y = 34.0;
+  for (const Item& item : items) {
+    svg += item.symbol(x + 6.0, y);
+    svg += text_element(x + 16.0, y, 12, "start", item.name);
+    x += 24.0 + width_of(item);
+  }
+  return svg;
 }
 
 std::string ruler_svg(const DiagramPanel& map, double length, double y,
@@ -314,6 +458,9 @@ std::string beam_svg(const Beam& beam, const DiagramPanel& map, double top,
                                  beam_y, "stroke=\"#444\" stroke-width=\"7\"");
   for (const Support& support : beam.supports) {
     svg += support_svg(support, map.x_of(support.x), beam_y, beam.length);
+  }
+  for (const Hinge& hinge : beam.hinges) {
+    svg += hinge_svg(map.x_of(hinge.x), beam_y);
   }
   double largest = 0.0;
   for (const DistributedLoad& d : beam.distributed_loads) {
@@ -474,6 +621,7 @@ std::string svg_picture(const Solution& s, const std::string& caption_title,
     svg += text_element(40.0, 58.0 + kCaptionLine * static_cast<double>(i), 13,
                         "start", caption_lines[i]);
   }
+  svg += legend_svg(s.beam());
   Labels labels;
   const std::vector<Diagram> diagrams = diagrams_of(s);
   svg += beam_svg(s.beam(), layout.panels.front(),
