@@ -6,6 +6,7 @@
 
 #include "faces/beam_text.h"
 #include "faces/support_parts.h"
+#include "model/combinations.h"
 
 namespace beamcalc {
 
@@ -38,6 +39,12 @@ constexpr struct {
     {"settle", &SupportParts::settle, Quantity::deflection},
     {"turn", &SupportParts::turn, Quantity::rotation},
 };
+
+// A load's type, or null for none.
+Json type_json(LoadType type) {
+  return type == LoadType::none ? Json(nullptr)
+                                : Json(std::string(load_type_name(type)));
+}
 
 // A name, or null for none.
 Json name_json(const std::string& name) {
@@ -175,6 +182,20 @@ std::string name(const Json& object, const std::string& where) {
   return object["name"].get<std::string>();
 }
 
+// A load's type, or none (absent or null).
+LoadType type(const Json& object, const std::string& where) {
+  if (!object.contains("type") || object["type"].is_null()) {
+    return LoadType::none;
+  }
+  const Json& t = object["type"];
+  const LoadType type =
+      t.is_string() ? load_type_named(t.get<std::string>()) : LoadType::none;
+  if (type == LoadType::none) {
+    refuse(where + "/type", "a load's type is D, L, Lr, S, R, W or null");
+  }
+  return type;
+}
+
 void only(const Json& object, const std::string& where,
           std::initializer_list<const char*> keys) {
   for (const auto& [key, value] : object.items()) {
@@ -241,13 +262,15 @@ Json beam_json(const Solution& s, UnitSystem system) {
     loads.push_back({{"kind", "point"},
                      {"x", out(position, p.x)},
                      {"force", out(force, p.force)},
-                     {"name", name_json(p.name)}});
+                     {"name", name_json(p.name)},
+                     {"type", type_json(p.type)}});
   }
   for (const AppliedMoment& m : beam.moments) {
     loads.push_back({{"kind", "moment"},
                      {"x", out(position, m.x)},
                      {"moment", out(moment, m.moment)},
-                     {"name", name_json(m.name)}});
+                     {"name", name_json(m.name)},
+                     {"type", type_json(m.type)}});
   }
   for (const DistributedLoad& d : beam.distributed_loads) {
     loads.push_back({{"kind", "distributed"},
@@ -255,7 +278,8 @@ Json beam_json(const Solution& s, UnitSystem system) {
                      {"x2", out(position, d.x2)},
                      {"w1", out(force_per_length, d.w1)},
                      {"w2", out(force_per_length, d.w2)},
-                     {"name", name_json(d.name)}});
+                     {"name", name_json(d.name)},
+                     {"type", type_json(d.type)}});
   }
   json["E"] = out.optional(modulus, beam.E);
   json["I"] = out.optional(second_moment, beam.I);
@@ -370,25 +394,25 @@ Beam beam_from_json(const Json& object) {
                                  ? l["kind"].get<std::string>()
                                  : "";
     if (kind == "point") {
-      only(l, where, {"kind", "x", "force", "name"});
+      only(l, where, {"kind", "x", "force", "name", "type"});
       const double x = units.in_model(position, number(l, "x", where));
       beam.point_loads.push_back(
-          {x, units.in_model(force, number(l, "force", where)),
-           name(l, where)});
+          {x, units.in_model(force, number(l, "force", where)), name(l, where),
+           type(l, where)});
     } else if (kind == "moment") {
-      only(l, where, {"kind", "x", "moment", "name"});
+      only(l, where, {"kind", "x", "moment", "name", "type"});
       const double x = units.in_model(position, number(l, "x", where));
       beam.moments.push_back(
           {x, units.in_model(moment, number(l, "moment", where)),
-           name(l, where)});
+           name(l, where), type(l, where)});
     } else if (kind == "distributed") {
-      only(l, where, {"kind", "x1", "x2", "w1", "w2", "name"});
+      only(l, where, {"kind", "x1", "x2", "w1", "w2", "name", "type"});
       const double x1 = units.in_model(position, number(l, "x1", where));
       const double x2 = units.in_model(position, number(l, "x2", where));
       beam.distributed_loads.push_back(
           {x1, x2, units.in_model(force_per_length, number(l, "w1", where)),
            units.in_model(force_per_length, number(l, "w2", where)),
-           name(l, where)});
+           name(l, where), type(l, where)});
     } else {
       refuse(where + "/kind", "a load's kind is point, moment or distributed");
     }
