@@ -207,20 +207,25 @@ struct Span {
   double high;
 };
 
-std::vector<Span> column_spans(const Solution& s, const Diagram& d) {
+// A band as drawn: upward positive.
+Span drawn_span(const Band& b, const Diagram& d) {
+  const double a = d.up * b.low, c = d.up * b.high;
+  return {std::min(a, c), std::max(a, c)};
+}
+
+std::vector<Span> column_spans(const Drawn& s, const Diagram& d) {
   const double length = s.beam().length;
   std::vector<Span> spans;
   for (int c = 0; c < kColumns; ++c) {
-    const double v = d.up * value_at(s, d.quantity, x_of_column(c, length));
-    spans.push_back({v, v});
+    spans.push_back(drawn_span(s.at(d.quantity, x_of_column(c, length)), d));
   }
   for (double x : s.breaks()) {
     Span& span = spans[column_of(x, length)];
-    std::vector<double> sides{d.up * value_at(s, d.quantity, x)};
-    if (x > 0.0) sides.push_back(d.up * value_left_of(s, d.quantity, x));
-    for (double v : sides) {
-      span.low = std::min(span.low, v);
-      span.high = std::max(span.high, v);
+    std::vector<Span> sides{drawn_span(s.at(d.quantity, x), d)};
+    if (x > 0.0) sides.push_back(drawn_span(s.left_of(d.quantity, x), d));
+    for (const Span& side : sides) {
+      span.low = std::min(span.low, side.low);
+      span.high = std::max(span.high, side.high);
     }
   }
   return spans;
@@ -267,7 +272,7 @@ const char* bar_cell(int filled, int row, const char* near_half,
   return " ";
 }
 
-std::string zero_line(const Solution& s, const Glyphs& g) {
+std::string zero_line(const Drawn& s, const Glyphs& g) {
   Cells cells(kColumns, g.rule);
   for (double x : marked_points(s.beam())) {
     cells[column_of(x, s.beam().length)] = g.mark;
@@ -293,16 +298,17 @@ std::string bar_rows(const std::vector<Span>& spans, bool above, int rows,
   return text;
 }
 
-std::string diagram_text(const Solution& s, const Diagram& d, const Glyphs& g,
+std::string diagram_text(const Drawn& s, const Diagram& d, const Glyphs& g,
                          OutputUnits units) {
   const Extent extent = drawn_extent(s, d);
+  const std::string title = title_of(d, units, s.is_envelope());
   if (extent.high == extent.low) {
-    return title_of(d, units) + ": zero everywhere\n" + zero_line(s, g);
+    return title + ": zero everywhere\n" + zero_line(s, g);
   }
   const double scale = bar_scale(extent);
   const std::vector<Span> spans = column_spans(s, d);
   const std::string indent(kLabelWidth + 1, ' ');
-  return title_of(d, units) + "\n" +
+  return title + "\n" +
          bar_rows(spans, true, rows_for(extent.high, scale, g), scale,
                   number(units(d.unit, d.up * extent.high), 4), g) +
          zero_line(s, g) +
@@ -313,13 +319,17 @@ std::string diagram_text(const Solution& s, const Diagram& d, const Glyphs& g,
 
 }  // namespace
 
-std::string text_diagrams(const Solution& s, bool ascii, OutputUnits units) {
+std::string text_diagrams(const Drawn& s, bool ascii, OutputUnits units) {
   const Glyphs& g = ascii ? kAscii : kBlocks;
   std::string text = beam_text(s.beam(), g);
   for (const Diagram& d : diagrams_of(s)) {
     text += "\n" + diagram_text(s, d, g, units);
   }
   return text + "\n" + ruler_text(s.beam().length, g, units);
+}
+
+std::string text_diagrams(const Solution& s, bool ascii, OutputUnits units) {
+  return text_diagrams(Drawn(s), ascii, units);
 }
 
 }  // namespace beamcalc

@@ -486,3 +486,95 @@ TEST(SvgPicture, DrawsSpringsAndHingesWithALegend) {
 }
 
 }  // namespace
+
+// Two spans of 12 ft and 18 ft under D = 0.75 and L = 1.5 kips/ft, 1.2D +
+// 1.6L with L placed span by span. With one combination and two spans the
+// envelope at each x is the worst of the four placings of L, each solved
+// here as a beam of its own.
+struct EnvelopeFixture {
+  beamcalc::LoadCases cases;
+  std::vector<beamcalc::Combination> combinations;
+  beamcalc::Envelope envelope;
+  std::vector<Solution> placings;
+
+  static EnvelopeFixture make() {
+    using beamcalc::LoadType;
+    Beam beam = BeamBuilder("L", 30).pin(0).pin(12).pin(30).section(E, I);
+    beam.distributed_loads.push_back({0, 30, 0.75, 0.75, "D", LoadType::D});
+    beam.distributed_loads.push_back({0, 30, 1.5, 1.5, "L", LoadType::L});
+    const LoadType patterned[] = {LoadType::L};
+    auto cases = std::get<beamcalc::LoadCases>(
+        beamcalc::LoadCases::solve(beam, patterned));
+    std::vector<beamcalc::Combination> combinations{
+        std::get<beamcalc::Combination>(
+            beamcalc::parse_combination("1.2D+1.6L"))};
+    beamcalc::Envelope envelope = envelope_of(cases, combinations);
+    std::vector<Solution> placings;
+    for (int loaded = 0; loaded < 4; ++loaded) {
+      BeamBuilder b("L", 30);
+      b.pin(0).pin(12).pin(30).section(E, I).uniform(0, 30, 0.9, "1.2D");
+      if (loaded & 1) b.uniform(0, 12, 2.4, "1.6L on span 1");
+      if (loaded & 2) b.uniform(12, 30, 2.4, "1.6L on span 2");
+      placings.push_back(solved(b));
+    }
+    return {std::move(cases), std::move(combinations), envelope,
+            std::move(placings)};
+  }
+};
+
+TEST(EnvelopeDiagrams, FollowTheWorstPlacingAtEveryPoint) {
+  const EnvelopeFixture f = EnvelopeFixture::make();
+  const beamcalc::drawing::Drawn drawn(f.cases, f.combinations, f.envelope);
+  const std::string svg = svg_picture(drawn, "girder beam", {"one"});
+  const beamcalc::PictureLayout layout = picture_layout(drawn, 1);
+  EXPECT_NE(svg.find("Moment envelope (ft-kips, sagging positive)"),
+            std::string::npos);
+  // The largest moment comes with L on the long span alone, 93.83 ft-kips
+  // by the three-moment equation; the smallest with L on both, -103.95.
+  EXPECT_NE(svg.find("max 93.82776 ft-kips at 22.45909 ft"), std::string::npos);
+  EXPECT_NE(svg.find("min -103.95 ft-kips at 12 ft"), std::string::npos);
+  const beamcalc::DiagramPanel& moment = layout.panels[1];
+  const beamcalc::DiagramPanel& deflection = layout.panels[2];
+  for (const auto& [panel, curve] :
+       {std::pair{&moment, beamcalc::drawing::Curve::moment},
+        std::pair{&deflection, beamcalc::drawing::Curve::deflection}}) {
+    for (const char* side : {"max", "min"}) {
+      const auto points =
+          curve_points(svg, panel->name + " " + std::string(side));
+      ASSERT_GT(points.size(), 400u) << panel->name << " " << side;
+      for (const auto& [px, py] : points) {
+        const double x = (px - panel->x0) / panel->width * 30.0;
+        double worst = side == std::string("max") ? -1e300 : 1e300;
+        for (const Solution& s : f.placings) {
+          const double v = beamcalc::drawing::value_at(s, curve, x);
+          worst = side == std::string("max") ? std::max(worst, v)
+                                             : std::min(worst, v);
+        }
+        // Its ends close the outline on the zero line.
+        if (px == points.front().first || px == points.back().first) continue;
+        EXPECT_NEAR(py, panel->y_of(worst), 0.05)
+            << panel->name << " " << side << " at " << x << " ft";
+      }
+    }
+  }
+  // The text draws the same band, its rows labelled with both extremes:
+  // the moment's from 93.83 above the zero line to -104 below it.
+  const std::vector<std::string> lines = lines_of(text_diagrams(drawn, true));
+  const auto title = std::find(lines.begin(), lines.end(),
+                               "Moment envelope (ft-kips, sagging positive)");
+  ASSERT_NE(title, lines.end());
+  EXPECT_TRUE(title[1].starts_with("     93.83|"));
+  const auto zero = std::find_if(title, lines.end(), [](const std::string& l) {
+    return l.starts_with("         0+");
+  });
+  ASSERT_NE(zero, lines.end());
+  const auto bottom = std::find_if(zero, lines.end(), [](const std::string& l) {
+    return l.starts_with("      -104|");
+  });
+  EXPECT_NE(bottom, lines.end());
+  constexpr std::size_t kLabel = 11;  // the label and the axis
+  // Both bars in one column: at 6 ft (column 13) the moment sags with L on
+  // span 1 and hogs with L on span 2 alone.
+  EXPECT_EQ(title[4][kLabel + 13], '#');
+  EXPECT_EQ(zero[1][kLabel + 13], '#');
+}

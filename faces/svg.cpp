@@ -484,18 +484,20 @@ std::string beam_svg(const Beam& beam, const DiagramPanel& map, double top,
   return svg + ruler_svg(map, beam.length, beam_y + 52.0, units);
 }
 
-Points outline_of(const Solution& s, const Diagram& d,
-                  const DiagramPanel& panel) {
+// The outline of the highest values of each band, or of the lowest.
+Points outline_of(const Drawn& s, const Diagram& d, const DiagramPanel& panel,
+                  bool highest) {
   const double length = s.beam().length;
+  const auto value = [&](const Band& b) { return highest ? b.high : b.low; };
   Points points{{panel.x_of(0.0), panel.y0}};
   for (double x : outline_points(s, d)) {
     const bool is_break =
         std::binary_search(s.breaks().begin(), s.breaks().end(), x);
     if (is_break && x > 0.0) {
       points.push_back(
-          {panel.x_of(x), panel.y_of(value_left_of(s, d.quantity, x))});
+          {panel.x_of(x), panel.y_of(value(s.left_of(d.quantity, x)))});
     }
-    points.push_back({panel.x_of(x), panel.y_of(value_at(s, d.quantity, x))});
+    points.push_back({panel.x_of(x), panel.y_of(value(s.at(d.quantity, x)))});
   }
   points.push_back({panel.x_of(length), panel.y0});
   return points;
@@ -520,7 +522,7 @@ std::string axis_svg(const DiagramPanel& p, const Diagram& d,
 // A dot at each extreme; the label of the one drawn higher above the plot
 // area, of the other below it, or one label for a constant diagram on the
 // side it is drawn.
-std::string extremes_svg(const Solution& s, const Diagram& d,
+std::string extremes_svg(const Drawn& s, const Diagram& d,
                          const DiagramPanel& p, Labels& labels,
                          OutputUnits units) {
   const Range& range = range_of(s, d.quantity);
@@ -545,15 +547,14 @@ std::string extremes_svg(const Solution& s, const Diagram& d,
   return svg;
 }
 
-std::string diagram_svg(const Solution& s, const Diagram& d,
-                        const DiagramPanel& p, Labels& labels,
-                        OutputUnits units) {
+std::string diagram_svg(const Drawn& s, const Diagram& d, const DiagramPanel& p,
+                        Labels& labels, OutputUnits units) {
   const double length = s.beam().length;
   const bool zero = p.y_scale == 0.0;
-  std::string svg =
-      text_element(kLeft - 60.0, p.top - kLabelBand - 10.0, 14, "start",
-                   title_of(d, units) + (zero ? ": zero everywhere" : ""),
-                   " font-weight=\"bold\"");
+  std::string svg = text_element(
+      kLeft - 60.0, p.top - kLabelBand - 10.0, 14, "start",
+      title_of(d, units, s.is_envelope()) + (zero ? ": zero everywhere" : ""),
+      " font-weight=\"bold\"");
   for (double x : marked_points(s.beam())) {
     svg += line_element(p.x_of(x), p.top, p.x_of(x), p.bottom,
                         "stroke=\"#bbb\" stroke-dasharray=\"3,3\"");
@@ -561,12 +562,30 @@ std::string diagram_svg(const Solution& s, const Diagram& d,
   if (zero) {
     svg += text_element(p.x0 - 6.0, p.y0 + 4.0, 11, "end", "0");
   } else {
-    const std::string outline = points_text(outline_of(s, d, p));
-    svg += "<polygon points=\"" + outline + "\" fill=\"" + d.fill +
-           "\" stroke=\"none\"/>\n";
-    svg += "<polyline class=\"curve " + std::string(d.name) + "\" points=\"" +
-           outline + "\" fill=\"none\" stroke=\"" + d.stroke +
-           "\" stroke-width=\"2\"/>\n";
+    // An envelope's band is filled from its highest values to its lowest,
+    // both drawn; a solution's one curve is filled to the zero line.
+    std::vector<std::pair<std::string, std::string>> curves;  // class, points
+    if (s.is_envelope()) {
+      const Points high = outline_of(s, d, p, true);
+      Points band = outline_of(s, d, p, false);
+      std::reverse(band.begin(), band.end());
+      band.insert(band.begin(), high.begin(), high.end());
+      svg += polygon_element(
+          band, std::string("fill=\"") + d.fill + "\" stroke=\"none\"");
+      curves = {{std::string(d.name) + " max", points_text(high)},
+                {std::string(d.name) + " min",
+                 points_text(outline_of(s, d, p, false))}};
+    } else {
+      const std::string outline = points_text(outline_of(s, d, p, true));
+      svg += "<polygon points=\"" + outline + "\" fill=\"" + d.fill +
+             "\" stroke=\"none\"/>\n";
+      curves = {{d.name, outline}};
+    }
+    for (const auto& [name, points] : curves) {
+      svg += "<polyline class=\"curve " + name + "\" points=\"" + points +
+             "\" fill=\"none\" stroke=\"" + d.stroke +
+             "\" stroke-width=\"2\"/>\n";
+    }
     svg += axis_svg(p, d, units) + extremes_svg(s, d, p, labels, units);
   }
   return svg + line_element(p.x_of(0.0), p.y0, p.x_of(length), p.y0, kInk);
@@ -574,7 +593,7 @@ std::string diagram_svg(const Solution& s, const Diagram& d,
 
 }  // namespace
 
-PictureLayout picture_layout(const Solution& s, std::size_t caption_lines) {
+PictureLayout picture_layout(const Drawn& s, std::size_t caption_lines) {
   PictureLayout layout{kWidth, 0.0, {}};
   double top = caption_height(caption_lines) + kBeamHeight;
   for (const Diagram& d : diagrams_of(s)) {
@@ -603,7 +622,11 @@ PictureLayout picture_layout(const Solution& s, std::size_t caption_lines) {
   return layout;
 }
 
-std::string svg_picture(const Solution& s, const std::string& caption_title,
+PictureLayout picture_layout(const Solution& s, std::size_t caption_lines) {
+  return picture_layout(Drawn(s), caption_lines);
+}
+
+std::string svg_picture(const Drawn& s, const std::string& caption_title,
                         const std::vector<std::string>& caption_lines,
                         OutputUnits units) {
   const PictureLayout layout = picture_layout(s, caption_lines.size());
@@ -630,6 +653,12 @@ std::string svg_picture(const Solution& s, const std::string& caption_title,
     svg += diagram_svg(s, diagrams[i], layout.panels[i], labels, units);
   }
   return svg + labels.svg() + "</svg>\n";
+}
+
+std::string svg_picture(const Solution& s, const std::string& caption_title,
+                        const std::vector<std::string>& caption_lines,
+                        OutputUnits units) {
+  return svg_picture(Drawn(s), caption_title, caption_lines, units);
 }
 
 }  // namespace beamcalc
