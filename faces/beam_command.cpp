@@ -429,7 +429,8 @@ std::string undrawable(const Solution& s,
 }
 
 drawing::Drawn drawn_envelope(const CombinationRun& run) {
-  return drawing::Drawn(run.cases, run.combinations, run.envelope);
+  return drawing::Drawn(run.cases, run.combinations, run.envelope,
+                        run.solutions);
 }
 
 // "envelope of 1.4D, 1.2D + 1.6L, L placed span by span" after `lead`,

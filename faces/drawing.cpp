@@ -24,12 +24,13 @@ Drawn::Drawn(const Solution& s)
       solution_(&s) {}
 
 Drawn::Drawn(const LoadCases& cases, std::span<const Combination> combinations,
-             const Envelope& envelope)
+             const Envelope& envelope, std::span<const Solution> solutions)
     : beam_(&cases.beam()),
       shear_(as_range(envelope.shear)),
       moment_(as_range(envelope.moment)),
       cases_(&cases),
-      combinations_(combinations) {
+      combinations_(combinations),
+      solutions_(solutions) {
   if (envelope.deflection) deflection_ = as_range(*envelope.deflection);
   // Each case's breaks: a span's share of a load breaks only where its
   // loads do, and the envelope wherever any of them does.

@@ -57,13 +57,16 @@ struct Band {
 class Drawn {
  public:
   explicit Drawn(const Solution& s);
+  // `solutions` are the combinations' own, every load in place, which the
+  // picture draws inside the band.
   Drawn(const LoadCases& cases, std::span<const Combination> combinations,
-        const Envelope& envelope);
+        const Envelope& envelope, std::span<const Solution> solutions = {});
 
   const Beam& beam() const { return *beam_; }
   const std::vector<double>& breaks() const { return breaks_; }
   bool has_deflections() const { return deflection_.has_value(); }
   bool is_envelope() const { return cases_ != nullptr; }
+  std::span<const Solution> combination_solutions() const { return solutions_; }
   const Range& range(Curve quantity) const;
   // Just right of x, and just left of it.
   Band at(Curve quantity, double x) const { return band(quantity, x, false); }
@@ -81,6 +84,7 @@ class Drawn {
   const Solution* solution_ = nullptr;
   const LoadCases* cases_ = nullptr;
   std::span<const Combination> combinations_;
+  std::span<const Solution> solutions_;
 };
 
 constexpr Diagram kShear{Curve::shear,    "shear", "Shear",   "",

@@ -572,6 +572,13 @@ std::string diagram_svg(const Drawn& s, const Diagram& d, const DiagramPanel& p,
       band.insert(band.begin(), high.begin(), high.end());
       svg += polygon_element(
           band, std::string("fill=\"") + d.fill + "\" stroke=\"none\"");
+      // Each combination with every load in place, thin, inside the band.
+      for (const Solution& c : s.combination_solutions()) {
+        svg += "<polyline class=\"combination " + std::string(d.name) +
+               "\" points=\"" + points_text(outline_of(Drawn(c), d, p, true)) +
+               "\" fill=\"none\" stroke=\"" + d.stroke +
+               "\" stroke-width=\"0.75\" stroke-opacity=\"0.6\"/>\n";
+      }
       curves = {{std::string(d.name) + " max", points_text(high)},
                 {std::string(d.name) + " min",
                  points_text(outline_of(s, d, p, false))}};
