@@ -465,6 +465,8 @@ int write_results(const Arguments& arguments, const Solution& s,
       for (std::string& line : envelope_caption(*run, "envelope of ", 90)) {
         caption.push_back(std::move(line));
       }
+      caption.push_back(
+          "the thin lines: each combination with every load in place");
     }
     const std::string svg =
         combined

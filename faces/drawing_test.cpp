@@ -524,8 +524,12 @@ struct EnvelopeFixture {
 
 TEST(EnvelopeDiagrams, FollowTheWorstPlacingAtEveryPoint) {
   const EnvelopeFixture f = EnvelopeFixture::make();
-  const beamcalc::drawing::Drawn drawn(f.cases, f.combinations, f.envelope);
+  const Solution all = *f.cases.combined(f.combinations[0]).solution;
+  const beamcalc::drawing::Drawn drawn(f.cases, f.combinations, f.envelope,
+                                       std::span(&all, 1));
   const std::string svg = svg_picture(drawn, "girder beam", {"one"});
+  // The combination with L on both spans, thin inside the band.
+  EXPECT_NE(svg.find("class=\"combination moment\""), std::string::npos);
   const beamcalc::PictureLayout layout = picture_layout(drawn, 1);
   EXPECT_NE(svg.find("Moment envelope (ft-kips, sagging positive)"),
             std::string::npos);
