@@ -1,7 +1,10 @@
 #include "faces/beam_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+
+#include "faces/support_parts.h"
 
 namespace beamcalc {
 
@@ -50,6 +53,55 @@ class Say {
  private:
   OutputUnits units_;
 };
+
+// True when a support at an end of what the ratio is taken over moves, on
+// a spring or by a settlement: the ratio is measured from the chord of the
+// span's ends (an overhang's from its support), so leaves that out.
+bool ratio_ends_move(const Solution& s, const DeflectionRatio& ratio) {
+  return std::any_of(
+      s.beam().supports.begin(), s.beam().supports.end(),
+      [&](const Support& support) {
+        return (support.x == ratio.from || support.x == ratio.to) &&
+               (support.deflection.hold == Hold::spring ||
+                support.deflection.imposed != 0.0);
+      });
+}
+
+// The lines under a reaction's that say how a support holds the beam
+// where it is not one of the classic kinds: each spring with the movement
+// it takes (its force is the reaction's), the movements imposed, and the
+// couple of a rotation held so.
+std::string support_movements(const Solution& s, const Support& support,
+                              const Reaction& r, const Say& say) {
+  using enum Quantity;
+  if (!has_spring_or_movement(support)) return "";
+  const SupportParts parts = parts_of(support);
+  const Section at = s.at(support.x);
+  const double deflection_scale =
+      s.has_deflections() ? largest(*s.deflection_range()) : 0.0;
+  const std::string indent = "           ";
+  std::string text;
+  if (parts.k && at.deflection) {
+    text += indent + "spring " + say(stiffness, *parts.k) + ": deflection " +
+            say(deflection, *at.deflection, deflection_scale) + "\n";
+  }
+  if (parts.settle) {
+    text += indent + "settlement " + say(deflection, *parts.settle) + "\n";
+  }
+  if (parts.kr && at.slope) {
+    text += indent + "rotational spring " +
+            say(rotational_stiffness, *parts.kr) + ": rotation " +
+            say(rotation, *at.slope, slope_scale(s)) + "\n";
+  }
+  if (parts.turn) {
+    text += indent + "imposed rotation " + say(rotation, *parts.turn) + "\n";
+  }
+  if (parts.kr || parts.turn) {
+    text += indent + "couple " +
+            say(moment, r.couple, largest(s.moment_range())) + "\n";
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -174,6 +226,7 @@ std::string solution_lines(const Solution& s, OutputUnits units, bool named,
             (named && !name.empty() ? " (" + name + ")" : "") + ": " +
             say(force, r.force, shear_scale) + ", " +
             say(moment, r.moment, moment_scale) + "\n";
+    text += support_movements(s, s.beam().supports[i], r, say);
   }
   for (const NamedPoint& point : s.beam().points) {
     const Section at = s.at(point.x);
@@ -206,6 +259,11 @@ std::string solution_lines(const Solution& s, OutputUnits units, bool named,
               (ratio->kind == RatioKind::open_overhang ? ", from the slope at "
                                                        : ", largest at ") +
               say(position, ratio->x) + ")\n";
+      if (ratio_ends_move(s, *ratio)) {
+        text +=
+            "         (measured from its moving supports: their own movement "
+            "is left out)\n";
+      }
     } else {
       text += "       Deflection ratio: none (" + no_ratio(s) + ")\n";
     }

@@ -8,6 +8,7 @@
 #include "faces/beam_text.h"
 #include "faces/console.h"
 #include "faces/formats.h"
+#include "faces/support_parts.h"
 
 namespace beamcalc {
 
@@ -88,9 +89,23 @@ std::string figures_csv_rows(const Solution& s, OutputUnits units,
             "," + shortest_decimal(units(quantity, value)) + "," +
             csv_field(units.unit(quantity)) + "\n";
   };
-  for (const Reaction& r : s.reactions()) {
+  for (std::size_t i = 0; i < s.reactions().size(); ++i) {
+    const Reaction& r = s.reactions()[i];
     row("reaction", r.x, "", force, r.force);
     row("moment at the support", r.x, "", moment, r.moment);
+    // A spring's movement, and the couple of a rotation held by a spring
+    // or turned, as the text says them under the reaction.
+    const SupportParts parts = parts_of(s.beam().supports[i]);
+    const Section at = s.at(r.x);
+    if (parts.k && at.deflection) {
+      row("deflection at the support", r.x, "", deflection, *at.deflection);
+    }
+    if (parts.kr && at.slope) {
+      row("rotation at the support", r.x, "", rotation, *at.slope);
+    }
+    if (parts.kr || parts.turn) {
+      row("couple at the support", r.x, "", moment, r.couple);
+    }
   }
   for (const NamedPoint& point : s.beam().points) {
     const Section at = s.at(point.x);
