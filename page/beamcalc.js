@@ -220,7 +220,7 @@ function caseFieldOf(err) {
 
 // ---- Any beam ----
 
-const supportKinds = ['pin', 'roller', 'fixed', 'guided'];
+const supportKinds = ['pin', 'roller', 'fixed', 'guided', 'hinge'];
 const loadKinds = {
   P: {label: 'point load', quantity: 'force', values: 1, places: 1},
   M: {label: 'moment', quantity: 'moment', values: 1, places: 1},
@@ -750,6 +750,9 @@ function testMode() {
      loads: [{kind: 'P', v1: '10', v2: '', x1: '10', x2: ''}], points: []},
     {L: '20', E: '29000000', I: '800', supports: [{kind: 'fixed', x: '0'}, {kind: 'fixed', x: '20'}],
      loads: [{kind: 'w', v1: '1.5', v2: '', x1: '5', x2: '15'}], points: [{x: '10'}]},
+    {L: '30', E: '29000000', I: '1000',
+     supports: [{kind: 'fixed', x: '0'}, {kind: 'hinge', x: '10'}, {kind: 'pin', x: '30'}],
+     loads: [{kind: 'P', v1: '10', v2: '', x1: '20', x2: ''}], points: []},
   ];
   for (const b of beams) {
     page.beam = b;
