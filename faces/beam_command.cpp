@@ -238,8 +238,24 @@ Solution solved(Beam&& beam) {
 LimitCheck check_one(const DeflectionLimit& limit, const Solution& s,
                      const std::optional<CombinationRun>& run,
                      OutputUnits units) {
-  if (limit.loading.empty()) return check_limit(s, limit, units);
-  const Combination c = std::get<Combination>(parse_combination(limit.loading));
+  const bool patterns =
+      run &&
+      std::any_of(run->cases.types().begin(), run->cases.types().end(),
+                  [&](LoadType type) { return run->cases.is_patterned(type); });
+  if (limit.loading.empty() && !patterns) return check_limit(s, limit, units);
+  // Under the loads named, those alone; without a name, every load as
+  // typed and the imposed movements, the patterned types placed span by
+  // span to do the most harm.
+  Combination c;
+  if (limit.loading.empty()) {
+    c.name = "every load";
+    for (LoadType type : run->cases.types()) {
+      c.factors[index_of(type)] = 1.0;
+    }
+  } else {
+    c = std::get<Combination>(parse_combination(limit.loading));
+    c.movements = 0.0;
+  }
   const LoadCases& cases = run->cases;
   bool present = false;
   bool patterned = false;

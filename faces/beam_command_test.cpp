@@ -496,6 +496,39 @@ TEST(BeamCommand, ChecksADeflectionUnderTheLoadsItNames) {
             std::string::npos);
 }
 
+// A limit without loads named, with live load placed span by span, is
+// checked under every load with L where it does the most harm: a span of
+// 20 ft and an overhang of 10, D = 0.1 and L = 2 kips/ft, E I = 60416.7
+// kip ft^2. L on the overhang alone lifts the span and drops the tip by
+// (2.1 x 10^4 / 8 + 2.1 x 10^2 / 2 x 20 x 10 / 3 - 0.1 x 20^3 x 10 / 24) /
+// E I = 0.1538 ft = 1.8455 in, twice the overhang over that L/130; with
+// L everywhere it is 0.5214 in. A limit under L alone leaves out a
+// settlement: two spans of 20 ft under 1 kip/ft of L deflect 0.00541 w l^4
+// / E I = 0.1033 in, with the middle support settling 0.5 in far more.
+TEST(BeamCommand, ChecksALimitUnderTheLoadsPlacedToDoTheMostHarm) {
+  const Captured overhang =
+      beam({"L=30", "pin@0", "pin@20", "w=0.1@0..30:D", "w=2@0..30:L", "E=29e6",
+            "I=300", "--combos=lrfd", "--pattern=L", "--limit=1in",
+            "--limit=L/120"});
+  EXPECT_EQ(overhang.status, 1);
+  EXPECT_NE(overhang.out.find("Limit 1in: fail under every load (largest "
+                              "deflection 1.845517"),
+            std::string::npos)
+      << overhang.out;
+  EXPECT_NE(overhang.out.find("Limit L/120: pass under every load (L/130 "
+                              "over twice the 10 ft overhang)"),
+            std::string::npos)
+      << overhang.out;
+  const Captured settled =
+      beam({"L=40", "pin@0", "pin@20:settle=0.5in", "pin@40", "w=1@0..40:L",
+            "E=29e6", "I=500", "--combo=L", "--limit=L:0.2in"});
+  EXPECT_EQ(settled.status, 0) << settled.out;
+  EXPECT_NE(settled.out.find("Limit L:0.2in: pass under L (largest "
+                             "deflection 0.1032"),
+            std::string::npos)
+      << settled.out;
+}
+
 TEST(BeamCommand, RefusesCombinationsItCannotRead) {
   const std::vector<std::string> beam_words = {
       "L=10", "pin@0", "pin@10", "w=1@0..10:D", "E=29e6", "I=100"};
