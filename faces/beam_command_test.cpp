@@ -180,13 +180,18 @@ TEST(BeamCommand, SolvesSpringsSettlementsTurnsAndHingesInClosedForm) {
   }
   // A hinge at 6 ft between a wall and a pin at 10 ft, P = 12 at 8 ft:
   // the part beyond the hinge is a simple span, 6 kips on each end, which
-  // the part before it carries as a cantilever.
+  // the part before it carries as a cantilever. Just left of the hinge the
+  // cantilever's tip turns 6 x 6^2 / 2EI; just right the span turns by the
+  // chord, -(6 x 6^3 / 3EI) / 4, and by its load, 12 x 2 (4^2 - 2^2) / (6 x
+  // 4 EI): -96 / EI in all.
   cases.push_back({"hinged cantilever",
                    {"L=10", "fixed@0", "hinge@6", "pin@10", "P=12@8", "X=6"},
                    {{"/reactions/0/force", 6},
                     {"/reactions/0/moment", -36},
                     {"/reactions/1/force", 6},
-                    {"/at/0/moment", 0}},
+                    {"/at/0/moment", 0},
+                    {"/at/0/left/slope", 108 / EI_ft},
+                    {"/at/0/slope", -96 / EI_ft}},
                    1e-12});
   // A Gerber beam: spans of 10 ft, hinges at 13 and 17 ft holding a
   // suspended span of 4 ft under w = 2 klf, 4 kips on each hinge. About

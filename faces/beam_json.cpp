@@ -304,7 +304,8 @@ Json beam_json(const Solution& s, UnitSystem system) {
     Json left = nullptr;
     if (const std::optional<Section> jump = left_of_jump(s, point.x)) {
       left = {{"shear", out(force, jump->shear)},
-              {"moment", out(moment, jump->moment)}};
+              {"moment", out(moment, jump->moment)},
+              {"slope", out.optional(slope, jump->slope)}};
     }
     at.push_back({{"input", point.input},
                   {"x", out(position, point.x)},

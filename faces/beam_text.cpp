@@ -174,12 +174,25 @@ std::string no_ratio(const Solution& s) {
              : "the deflection is too small for a ratio";
 }
 
+bool slope_jumps(const Solution& s, double x) {
+  const std::vector<Hinge>& hinges = s.beam().hinges;
+  if (std::none_of(hinges.begin(), hinges.end(),
+                   [&](const Hinge& h) { return h.x == x; })) {
+    return false;
+  }
+  const Section right = s.at(x);
+  const Section left = s.left_of(x);
+  return left.slope && right.slope &&
+         std::fabs(*left.slope - *right.slope) > slope_scale(s) * 1e-9;
+}
+
 std::optional<Section> left_of_jump(const Solution& s, double x) {
   const Section right = s.at(x);
   const Section left = s.left_of(x);
   if (std::fabs(left.shear - right.shear) > largest(s.shear_range()) * 1e-9 ||
       std::fabs(left.moment - right.moment) >
-          largest(s.moment_range()) * 1e-9) {
+          largest(s.moment_range()) * 1e-9 ||
+      slope_jumps(s, x)) {
     return left;
   }
   return std::nullopt;
@@ -244,7 +257,11 @@ std::string solution_lines(const Solution& s, OutputUnits units, bool named,
     if (const std::optional<Section> left = left_of_jump(s, point.x)) {
       text += "         (just left of it: shear " +
               say(force, left->shear, shear_scale) + ", moment " +
-              say(moment, left->moment, moment_scale) + ")\n";
+              say(moment, left->moment, moment_scale) +
+              (slope_jumps(s, point.x)
+                   ? ", slope " + say(slope, *left->slope, slope_scale(s))
+                   : "") +
+              ")\n";
     }
   }
   text += say.range("       Shear:      ", force, s.shear_range(), shear_scale);

@@ -112,6 +112,9 @@ std::string figures_csv_rows(const Solution& s, OutputUnits units,
     if (const std::optional<Section> left = left_of_jump(s, point.x)) {
       row("shear at " + point.input, point.x, "left", force, left->shear);
       row("moment at " + point.input, point.x, "left", moment, left->moment);
+      if (slope_jumps(s, point.x)) {
+        row("slope at " + point.input, point.x, "left", slope, *left->slope);
+      }
     }
     row("shear at " + point.input, point.x, "", force, at.shear);
     row("moment at " + point.input, point.x, "", moment, at.moment);
