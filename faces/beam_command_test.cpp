@@ -534,6 +534,29 @@ TEST(BeamCommand, ChecksALimitUnderTheLoadsPlacedToDoTheMostHarm) {
       << settled.out;
 }
 
+// A beam held by one fixed support in its middle, 1 kip at its left end
+// and 2 at its right: by statics the moment is -1 x 10 just left of the
+// support and -2 x 10 just right, the support's couple the difference.
+TEST(BeamCommand, GivesBothMomentsAtASupportWhoseCoupleMakesThemJump) {
+  const std::vector<std::string> words = {"L=20", "fixed@10", "P=1@0",
+                                          "P=2@20"};
+  EXPECT_NE(beam(words).out.find("         at 10 ft: 3 kips, -10 ft-kips just "
+                                 "left and -20 ft-kips just right\n"),
+            std::string::npos);
+  const Json reaction = solved(words)["reactions"][0];
+  EXPECT_EQ(reaction["moment_left"], -10.0);
+  EXPECT_EQ(reaction["moment"], -20.0);
+  std::vector<std::string> csv = words;
+  csv.push_back("--format=csv");
+  EXPECT_NE(beam(csv).out.find("moment at the support,10,left,-10,ft-kips\n"
+                               "moment at the support,10,right,-20,ft-kips\n"),
+            std::string::npos);
+  // Where nothing jumps there is no left moment.
+  EXPECT_TRUE(solved({"L=20", "pin@0", "pin@20",
+                      "P=1@10"})["reactions"][0]["moment_left"]
+                  .is_null());
+}
+
 TEST(BeamCommand, RefusesCombinationsItCannotRead) {
   const std::vector<std::string> beam_words = {
       "L=10", "pin@0", "pin@10", "w=1@0..10:D", "E=29e6", "I=100"};
