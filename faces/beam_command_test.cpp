@@ -362,6 +362,15 @@ TEST(BeamCommand, RefusesWhatIsNotABeam) {
       {{"L=10", "fixed@0", "fixed@10:turn=0.001"},
        1,
        "girder: E and I are needed"},
+      // Past small movements: a settlement of more than the beam's 120 in,
+      // a turn of more than a radian.
+      {{"L=10", "pin@0", "pin@10:settle=121in", "P=1@5", "E=29e6", "I=100"},
+       1,
+       "girder: the settlement imposed at 10 ft is more than the beam is "
+       "long: the solution is of small movements"},
+      {{"L=10", "fixed@0:turn=1.01", "pin@10", "P=1@5", "E=29e6", "I=100"},
+       1,
+       "girder: the rotation imposed at 0 ft is more than a radian"},
       {{"L=10", "fixed@0", "pin@10:k=0", "E=29e6", "I=500"},
        1,
        "girder: the spring of the support at 10 ft must have a positive "
