@@ -362,6 +362,15 @@ TEST(BeamCommand, RefusesWhatIsNotABeam) {
       {{"L=10", "fixed@0", "fixed@10:turn=0.001"},
        1,
        "girder: E and I are needed"},
+      // Past small movements: a settlement of more than the beam's 120 in,
+      // a turn of more than a radian.
+      {{"L=10", "pin@0", "pin@10:settle=121in", "P=1@5", "E=29e6", "I=100"},
+       1,
+       "girder: the settlement imposed at 10 ft is more than the beam is "
+       "long: the solution is of small movements"},
+      {{"L=10", "fixed@0:turn=1.01", "pin@10", "P=1@5", "E=29e6", "I=100"},
+       1,
+       "girder: the rotation imposed at 0 ft is more than a radian"},
       {{"L=10", "fixed@0", "pin@10:k=0", "E=29e6", "I=500"},
        1,
        "girder: the spring of the support at 10 ft must have a positive "
@@ -532,6 +541,29 @@ TEST(BeamCommand, ChecksALimitUnderTheLoadsPlacedToDoTheMostHarm) {
                              "deflection 0.1032"),
             std::string::npos)
       << settled.out;
+}
+
+// A beam held by one fixed support in its middle, 1 kip at its left end
+// and 2 at its right: by statics the moment is -1 x 10 just left of the
+// support and -2 x 10 just right, the support's couple the difference.
+TEST(BeamCommand, GivesBothMomentsAtASupportWhoseCoupleMakesThemJump) {
+  const std::vector<std::string> words = {"L=20", "fixed@10", "P=1@0",
+                                          "P=2@20"};
+  EXPECT_NE(beam(words).out.find("         at 10 ft: 3 kips, -10 ft-kips just "
+                                 "left and -20 ft-kips just right\n"),
+            std::string::npos);
+  const Json reaction = solved(words)["reactions"][0];
+  EXPECT_EQ(reaction["moment_left"], -10.0);
+  EXPECT_EQ(reaction["moment"], -20.0);
+  std::vector<std::string> csv = words;
+  csv.push_back("--format=csv");
+  EXPECT_NE(beam(csv).out.find("moment at the support,10,left,-10,ft-kips\n"
+                               "moment at the support,10,right,-20,ft-kips\n"),
+            std::string::npos);
+  // Where nothing jumps there is no left moment.
+  EXPECT_TRUE(solved({"L=20", "pin@0", "pin@20",
+                      "P=1@10"})["reactions"][0]["moment_left"]
+                  .is_null());
 }
 
 TEST(BeamCommand, RefusesCombinationsItCannotRead) {

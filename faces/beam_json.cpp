@@ -293,10 +293,12 @@ Json beam_json(const Solution& s, UnitSystem system) {
   }
   Json& reactions = json["reactions"] = Json::array();
   for (const Reaction& r : s.reactions()) {
-    reactions.push_back({{"x", out(position, r.x)},
-                         {"force", out(force, r.force)},
-                         {"moment", out(moment, r.moment)},
-                         {"couple", out(moment, r.couple)}});
+    reactions.push_back(
+        {{"x", out(position, r.x)},
+         {"force", out(force, r.force)},
+         {"moment", out(moment, r.moment)},
+         {"moment_left", out.optional(moment, moment_left_of(s, r))},
+         {"couple", out(moment, r.couple)}});
   }
   Json& at = json["at"] = Json::array();
   for (const NamedPoint& point : beam.points) {

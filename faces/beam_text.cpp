@@ -186,6 +186,15 @@ bool slope_jumps(const Solution& s, double x) {
          std::fabs(*left.slope - *right.slope) > slope_scale(s) * 1e-9;
 }
 
+std::optional<double> moment_left_of(const Solution& s, const Reaction& r) {
+  if (!(r.x > 0.0 && r.x < s.beam().length)) return std::nullopt;
+  const double left = s.left_of(r.x).moment;
+  if (std::fabs(left - r.moment) <= largest(s.moment_range()) * 1e-9) {
+    return std::nullopt;
+  }
+  return left;
+}
+
 std::optional<Section> left_of_jump(const Solution& s, double x) {
   const Section right = s.at(x);
   const Section left = s.left_of(x);
@@ -237,8 +246,13 @@ std::string solution_lines(const Solution& s, OutputUnits units, bool named,
     const std::string& name = s.beam().supports[i].name;
     text += "         at " + say(position, r.x) +
             (named && !name.empty() ? " (" + name + ")" : "") + ": " +
-            say(force, r.force, shear_scale) + ", " +
-            say(moment, r.moment, moment_scale) + "\n";
+            say(force, r.force, shear_scale) + ", ";
+    if (const std::optional<double> left = moment_left_of(s, r)) {
+      text += say(moment, *left, moment_scale) + " just left and " +
+              say(moment, r.moment, moment_scale) + " just right\n";
+    } else {
+      text += say(moment, r.moment, moment_scale) + "\n";
+    }
     text += support_movements(s, s.beam().supports[i], r, say);
   }
   for (const NamedPoint& point : s.beam().points) {

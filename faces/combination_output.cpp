@@ -92,7 +92,12 @@ std::string figures_csv_rows(const Solution& s, OutputUnits units,
   for (std::size_t i = 0; i < s.reactions().size(); ++i) {
     const Reaction& r = s.reactions()[i];
     row("reaction", r.x, "", force, r.force);
-    row("moment at the support", r.x, "", moment, r.moment);
+    if (const std::optional<double> left = moment_left_of(s, r)) {
+      row("moment at the support", r.x, "left", moment, *left);
+      row("moment at the support", r.x, "right", moment, r.moment);
+    } else {
+      row("moment at the support", r.x, "", moment, r.moment);
+    }
     // A spring's movement, and the couple of a rotation held by a spring
     // or turned, as the text says them under the reaction.
     const SupportParts parts = parts_of(s.beam().supports[i]);

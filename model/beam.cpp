@@ -171,6 +171,16 @@ std::string check_structure(const Beam& beam) {
         return std::string(deflection ? "the settlement" : "the rotation") +
                " imposed at " + feet(s.x) + " is not finite";
       }
+      // The theory is of small movements: a settlement past the beam's
+      // length, or a turn past a radian, is no beam's, and its rounding
+      // would swamp the loads' values.
+      if (std::fabs(r->imposed) > (deflection ? L * 12.0 : 1.0)) {
+        return std::string(deflection ? "the settlement" : "the rotation") +
+               " imposed at " + feet(s.x) +
+               (deflection ? " is more than the beam is long"
+                           : " is more than a radian") +
+               ": the solution is of small movements";
+      }
       if (r->imposed != 0.0 && r->hold != Hold::rigid) {
         return where() + (deflection ? " can settle" : " can be turned") +
                " only where it holds the " +
