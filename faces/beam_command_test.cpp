@@ -371,6 +371,12 @@ TEST(BeamCommand, RefusesWhatIsNotABeam) {
       {{"L=10", "fixed@0:turn=1.01", "pin@10", "P=1@5", "E=29e6", "I=100"},
        1,
        "girder: the rotation imposed at 0 ft is more than a radian"},
+      // A spring of 5 kips/in beside a beam a millionth of a foot long is
+      // nothing to the solve: it holds, but too weakly to count.
+      {{"L=1e-6", "pin@0", "pin@1e-6:k=5", "w=1@0..1e-6", "E=29e6", "I=100"},
+       1,
+       "girder: the supports hold the beam too weakly to solve it reliably: "
+       "a spring is too soft"},
       {{"L=10", "fixed@0", "pin@10:k=0", "E=29e6", "I=500"},
        1,
        "girder: the spring of the support at 10 ft must have a positive "

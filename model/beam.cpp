@@ -401,6 +401,16 @@ std::string free_motion(std::span<const Node> nodes, std::span<const double> z,
   const std::string general =
       "the supports cannot hold the beam: it is free to move";
   if (!(largest > 0.0) || !finite(largest)) return general;
+  // A motion that moves a spring is held, by a spring too soft beside the
+  // beam's stiffness for the solve to count it.
+  for (const Node& n : nodes) {
+    for (const Freedom* f : {&n.v, &n.left, &n.right}) {
+      if (f->spring > 0.0 && std::fabs(value(*f)) > 1e-6 * largest) {
+        return "the supports hold the beam too weakly to solve it reliably: "
+               "a spring is too soft beside the beam's stiffness";
+      }
+    }
+  }
   std::vector<double> folds;
   for (const Node& n : nodes) {
     if (n.hinge && std::fabs(value(n.left) - value(n.right)) > 1e-6 * largest) {
