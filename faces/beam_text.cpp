@@ -126,20 +126,29 @@ const Extreme& larger_in_size(const Range& range) {
 std::string extreme_place(const Extreme& e, OutputUnits units) {
   const Say say(units);
   const auto at = [&](double x) { return say(Quantity::position, x); };
+  // The other places as written, each once: two roots a rounding apart
+  // read as one place.
+  std::vector<std::string> others;
+  std::string last = at(e.x);
+  for (double x : e.also) {
+    std::string place = at(x);
+    if (place != last) others.push_back(place);
+    last = std::move(place);
+  }
   if (e.side != Side::none) {
     std::string text =
         (e.side == Side::left ? "just left of " : "just right of ") + at(e.x);
-    for (std::size_t i = 0; i < e.also.size(); ++i) {
+    for (std::size_t i = 0; i < others.size(); ++i) {
       text += (i == 0                   ? ", also at "
-               : i + 1 == e.also.size() ? " and "
+               : i + 1 == others.size() ? " and "
                                         : ", ") +
-              at(e.also[i]);
+              others[i];
     }
     return text;
   }
   std::string text = "at " + at(e.x);
-  for (std::size_t i = 0; i < e.also.size(); ++i) {
-    text += (i + 1 == e.also.size() ? " and " : ", ") + at(e.also[i]);
+  for (std::size_t i = 0; i < others.size(); ++i) {
+    text += (i + 1 == others.size() ? " and " : ", ") + others[i];
   }
   return text;
 }

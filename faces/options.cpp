@@ -270,7 +270,8 @@ Arguments parse_arguments(int argc, char** argv, Command command) {
         (arguments.format_given && arguments.format != batch_format)) {
       throw UsageError{command == Command::beam
                            ? "--batch writes JSON Lines, and goes with "
-                             "--limit and --units alone"
+                             "--limit, --units, --combos, --combo and "
+                             "--pattern alone"
                            : "--batch writes a CSV table, and goes with "
                              "--limit and --units alone"};
     }
