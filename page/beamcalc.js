@@ -169,7 +169,9 @@ function field(id, label, about, quantity, value, onInput) {
 function limitsField() {
   return element('fieldset', {class: 'no-print-empty'},
                  element('legend', {text: 'Deflection limits'}),
-                 field('limits', 'Limits', 'L/N or a deflection with its unit, such as L/360 1in; blank for none',
+                 field('limits', 'Limits', page.mode === 'beam'
+                   ? 'L/N or a deflection with its unit, such as L/360 1in, or after the loads it is under and a colon, such as L:L/360 D+L:L/240; blank for none'
+                   : 'L/N or a deflection with its unit, such as L/360 1in; blank for none',
                        null, page.limits || '', (text) => {
                          page.limits = text;
                          update();
@@ -228,7 +230,18 @@ const loadKinds = {
   wv: {label: 'varying load', quantity: 'force_per_length', values: 2, places: 2},
 };
 
-let rowCount = 0;
+// How a support may hold the beam, after its place: each part goes with
+// the kinds that hold the movement it concerns, in the order of the word.
+const supportParts = [
+  {key: 'k', label: 'spring k', quantity: 'stiffness', kinds: ['pin', 'roller', 'fixed']},
+  {key: 'kr', label: 'spring kr', quantity: 'rotational_stiffness', kinds: ['fixed', 'guided']},
+  {key: 'settle', label: 'settles', quantity: 'deflection', kinds: ['pin', 'roller', 'fixed']},
+  {key: 'turn', label: 'turns', quantity: 'rotation', kinds: ['fixed', 'guided']},
+];
+const partsOf = (kind) => supportParts.filter((p) => p.kinds.includes(kind));
+const loadTypes = [['', 'no type'], ['D', 'D dead'], ['L', 'L live'], ['Lr', 'Lr roof live'],
+                   ['S', 'S snow'], ['R', 'R rain'], ['W', 'W wind']];
+
 function firstBeam() {
   return {
     L: '30', E: '29000000', I: '984',
@@ -236,6 +249,7 @@ function firstBeam() {
     loads: [{kind: 'w', v1: '0.9', v2: '', x1: '0', x2: '12'},
             {kind: 'w', v1: '3.3', v2: '', x1: '12', x2: '30'}],
     points: [{x: '6'}],
+    combos: '', combo: '', pattern: [],
   };
 }
 
@@ -300,12 +314,24 @@ function drawBeamForm(focusId) {
     const id = 'sup' + i;
     const kind = element('select', {id: id + '-kind', 'aria-label': 'Support ' + (i + 1) + ' kind'});
     for (const k of supportKinds) kind.append(element('option', {value: k, text: k, selected: k === s.kind ? '' : null}));
-    kind.addEventListener('change', () => { s.kind = kind.value; update(); });
-    return element('div', {class: 'row', id},
-                   element('span', {text: 'Support ' + (i + 1)}), kind,
-                   small(id + '-x', 'at x', 'position', s.x, (t) => { s.x = t; update(); }),
-                   removeButton(list, i, 'support ' + (i + 1), 'supports'),
-                   element('span', {class: 'message', id: id + '-message'}));
+    // The kind says which parts the support can have: their fields follow it.
+    kind.addEventListener('change', () => {
+      s.kind = kind.value;
+      drawBeamForm();
+      update();
+      $(id + '-kind').focus();
+    });
+    const row = element('div', {class: 'row', id},
+                        element('span', {text: 'Support ' + (i + 1)}), kind,
+                        small(id + '-x', 'at x', 'position', s.x, (t) => { s.x = t; update(); }));
+    // Blank, a part leaves the support holding rigidly (or not at all).
+    for (const part of partsOf(s.kind)) {
+      row.append(small(id + '-' + part.key, part.label, part.quantity, s[part.key] || '',
+                       (t) => { s[part.key] = t; update(); }));
+    }
+    row.append(removeButton(list, i, 'support ' + (i + 1), 'supports'),
+               element('span', {class: 'message', id: id + '-message'}));
+    return row;
   }, () => ({kind: 'pin', x: ''})));
 
   form.append(rows('Loads', b.loads, (l, i, list) => {
@@ -326,6 +352,12 @@ function drawBeamForm(focusId) {
     if (k.values === 2) row.append(small(id + '-v2', 'to', k.quantity, l.v2, (t) => { l.v2 = t; update(); }));
     row.append(small(id + '-x1', k.places === 2 ? 'from x' : 'at x', 'position', l.x1, (t) => { l.x1 = t; update(); }));
     if (k.places === 2) row.append(small(id + '-x2', 'to x', 'position', l.x2, (t) => { l.x2 = t; update(); }));
+    const type = element('select', {id: id + '-type', 'aria-describedby': id + '-message'});
+    for (const [value, label] of loadTypes) {
+      type.append(element('option', {value, text: label, selected: value === (l.type || '') ? '' : null}));
+    }
+    type.addEventListener('change', () => { l.type = type.value; update(); });
+    row.append(element('label', {for: id + '-type'}, document.createTextNode('type'), type));
     row.append(removeButton(list, i, 'load ' + (i + 1), 'loads'),
                element('span', {class: 'message', id: id + '-message'}));
     return row;
@@ -338,60 +370,148 @@ function drawBeamForm(focusId) {
                    removeButton(list, i, 'point ' + (i + 1), 'points'),
                    element('span', {class: 'message', id: id + '-message'}));
   }, () => ({x: ''})));
-  form.append(limitsField());
+  form.append(combinationsFields(b), limitsField());
+}
+
+// The load combinations: the code's, the user's own and the load types
+// placed span by span.
+function combinationsFields(b) {
+  const box = element('fieldset', {id: 'combinations-fields'},
+                      element('legend', {text: 'Load combinations'}));
+  const code = element('select', {id: 'combos', 'aria-describedby': 'combos-about combos-message'});
+  for (const [value, label] of [['', 'none'], ['lrfd', 'LRFD (strength)'], ['asd', 'ASD (allowable stress)']]) {
+    code.append(element('option', {value, text: label, selected: value === (b.combos || '') ? '' : null}));
+  }
+  code.addEventListener('change', () => { b.combos = code.value; update(); });
+  box.append(element('div', {class: 'field'},
+                     element('label', {for: 'combos', text: 'Code'}), code, element('span'),
+                     element('span', {class: 'about', id: 'combos-about',
+                                      text: "the code's combinations of the loads' types; every load then needs its type"}),
+                     element('span', {class: 'message', id: 'combos-message'})));
+  box.append(field('combo', 'Own', 'combinations such as 1.2D+1.6L, several separated by commas',
+                   null, b.combo || '', (text) => { b.combo = text; update(); }));
+  const pattern = element('div', {class: 'field', id: 'pattern', role: 'group',
+                                  'aria-labelledby': 'pattern-label', 'aria-describedby': 'pattern-message'},
+                          element('span', {id: 'pattern-label', class: 'label', text: 'Pattern'}));
+  const checks = element('span', {class: 'checks'});
+  for (const [type] of loadTypes.slice(1)) {
+    const check = element('input', {type: 'checkbox', id: 'pattern-' + type, value: type,
+                                    checked: (b.pattern || []).includes(type) ? '' : null});
+    check.addEventListener('change', () => {
+      b.pattern = loadTypes.slice(1).map(([t]) => t).filter((t) => $('pattern-' + t).checked);
+      update();
+    });
+    checks.append(element('label', {for: 'pattern-' + type}, check, document.createTextNode(type)));
+  }
+  pattern.append(checks, element('span', {class: 'about', text: 'the types placed span by span, wherever they do the most harm'}),
+                 element('span', {class: 'message', id: 'pattern-message'}));
+  box.append(pattern);
+  return box;
 }
 
 // The beam's fields' texts, by field id.
 function beamValues(b) {
-  const v = {'b-L': b.L, 'b-E': b.E, 'b-I': b.I, limits: page.limits || ''};
-  b.supports.forEach((s, i) => { v['sup' + i + '-x'] = s.x; });
+  const v = {'b-L': b.L, 'b-E': b.E, 'b-I': b.I, limits: page.limits || '',
+             combos: b.combos || '', combo: b.combo || '', pattern: (b.pattern || []).join(' ')};
+  b.supports.forEach((s, i) => {
+    v['sup' + i + '-x'] = s.x;
+    for (const part of partsOf(s.kind)) v['sup' + i + '-' + part.key] = s[part.key] || '';
+  });
   b.loads.forEach((l, i) => {
     for (const key of ['v1', 'v2', 'x1', 'x2']) v['load' + i + '-' + key] = l[key];
+    v['load' + i + '-type'] = l.type || '';
   });
   b.points.forEach((p, i) => { v['pt' + i + '-x'] = p.x; });
   return v;
 }
 
 // The beam's words for the fields' texts, each with the id of the field
-// or row it comes from.
+// or row it comes from and, for a row, the text that each of its fields
+// puts into the word, by the field's id.
 function beamWords(b, v) {
   const words = [];
-  const add = (word, id) => words.push({word, id});
+  const add = (word, id, pieces = {}) => words.push({word, id, pieces});
   add('L=' + withUnit(v['b-L'], 'length'), 'b-L');
-  b.supports.forEach((s, i) => add(s.kind + '@' + withUnit(v['sup' + i + '-x'], 'position'), 'sup' + i));
+  b.supports.forEach((s, i) => {
+    const id = 'sup' + i;
+    const pieces = {[id + '-x']: withUnit(v[id + '-x'], 'position')};
+    let word = s.kind + '@' + pieces[id + '-x'];
+    for (const part of partsOf(s.kind)) {
+      const text = v[id + '-' + part.key].trim();
+      if (text === '') continue;  // held rigidly, or left free
+      pieces[id + '-' + part.key] = withUnit(text, part.quantity);
+      word += ':' + part.key + '=' + pieces[id + '-' + part.key];
+    }
+    add(word, id, pieces);
+  });
   b.loads.forEach((l, i) => {
+    const id = 'load' + i;
     const k = loadKinds[l.kind];
-    const at = (key, quantity) => withUnit(v['load' + i + '-' + key], quantity);
+    const pieces = {};
+    const at = (key, quantity) => (pieces[id + '-' + key] = withUnit(v[id + '-' + key], quantity));
     const value = at('v1', k.quantity) + (k.values === 2 ? '..' + at('v2', k.quantity) : '');
     const x = at('x1', 'position') + (k.places === 2 ? '..' + at('x2', 'position') : '');
-    add((l.kind === 'wv' ? 'w' : l.kind) + '=' + value + '@' + x, 'load' + i);
+    const type = v[id + '-type'];
+    add((l.kind === 'wv' ? 'w' : l.kind) + '=' + value + '@' + x + (type ? ':' + type : ''), id, pieces);
   });
   if (v['b-E'].trim() !== '') add('E=' + withUnit(v['b-E'], 'modulus'), 'b-E');
   if (v['b-I'].trim() !== '') add('I=' + withUnit(v['b-I'], 'second_moment'), 'b-I');
-  b.points.forEach((p, i) => add('X=' + withUnit(v['pt' + i + '-x'], 'position'), 'pt' + i));
+  b.points.forEach((p, i) => {
+    const x = withUnit(v['pt' + i + '-x'], 'position');
+    add('X=' + x, 'pt' + i, {['pt' + i + '-x']: x});
+  });
   return words;
+}
+
+// The own combinations, one --combo each: separated by commas, since a
+// combination may be written with spaces (1.2D + 1.6L).
+function comboArgs(v) {
+  const args = v.combos ? ['--combos=' + v.combos] : [];
+  for (const c of v.combo.split(/[,;]/)) if (c.trim() !== '') args.push('--combo=' + c.trim());
+  for (const type of v.pattern.split(' ')) if (type) args.push('--pattern=' + type);
+  return args;
 }
 
 function beamArgs(v) {
   const args = ['girder', 'beam', ...beamWords(page.beam, v).map((w) => w.word)];
   if (page.units === 'si') args.push('--units=si');
-  return args.concat(limitArgs(v.limits));
+  return args.concat(comboArgs(v), limitArgs(v.limits));
 }
 
-// The beam's field that a message names: the word it quotes, and in that
-// word's row the field whose text it quotes.
+// Which part of a support a message is about, where it says so: the part
+// it names, or the kind of unit it wanted.
+const partMessages = [
+  [/; (k|kr|settle|turn) is an? /, (m) => m[1]],
+  [/not a unit of rotational stiffness/, () => 'kr'],
+  [/not a unit of stiffness/, () => 'k'],
+  [/not a unit of angle/, () => 'turn'],
+  [/settles only where/, () => 'settle'],
+  [/turned only where/, () => 'turn'],
+  [/the support's place/, () => 'x'],
+];
+
+// The beam's field that a message names: the option it is about, or the
+// word it quotes and in that word's row the field it is about or whose
+// text it quotes.
 function beamFieldOf(err, v) {
-  if (/--limit/.test(err)) return 'limits';
+  if (/^girder: --limit/.test(err)) return 'limits';
+  if (/^girder: --combo:/.test(err)) return 'combo';
+  if (/^girder: --pattern/.test(err)) return 'pattern';
   const m = /^girder: '([^']*)': (?:'([^']*)')?/.exec(err);
   if (!m) return null;
   const found = beamWords(page.beam, v).find((w) => w.word === m[1]);
   if (!found) return null;
   if (found.id.startsWith('b-')) return found.id;
+  if (/each load has its type|a load's type/.test(err)) return found.id + '-type';
+  for (const [pattern, part] of partMessages) {
+    const said = pattern.exec(err);
+    if (said && (found.id + '-' + part(said)) in found.pieces) return found.id + '-' + part(said);
+  }
   // The text quoted is a field's whole text, or the unit that ends it.
-  const ids = Object.keys(v).filter((id) => id.startsWith(found.id + '-') && $(id));
+  const ids = Object.keys(found.pieces);
   const quoted = m[2];
   const holder = quoted === undefined ? null
-    : ids.find((id) => v[id].trim() === quoted) || ids.find((id) => v[id].trim().endsWith(quoted));
+    : ids.find((id) => found.pieces[id] === quoted) || ids.find((id) => found.pieces[id].endsWith(quoted));
   if (holder) return holder;
   return ids[0] || null;
 }
@@ -469,7 +589,7 @@ function show(args, jsonText, text, picture) {
   $('case-lines').hidden = !caseRun;
   $('general').textContent = lines.slice(caseRun ? split + 1 : 0).join('\n');
   drawResultsTable(caseRun ? doc.results : null);
-  drawBeamTable(doc.beam, doc.beam_error);
+  drawBeamTable(doc);
   drawLimits(doc.limits);
   const box = $('picture');
   if (page.svg) {
@@ -573,15 +693,32 @@ function rawNumber(value) {
   return value === null || value === undefined ? '' : String(value);
 }
 
-function drawBeamTable(beam, error) {
+function drawBeamTable(doc) {
   const box = $('beam-table');
   box.replaceChildren();
-  if (!beam) {
-    box.append(element('p', {text: error ? 'No general solution: ' + error : ''}));
+  if (!doc.beam) {
+    box.append(element('p', {text: doc.beam_error ? 'No general solution: ' + doc.beam_error : ''}));
     return;
   }
+  const heading = element('h3', {text: 'As the JSON writes them, every digit of a double'});
+  if (!doc.combinations) {
+    box.append(heading, ...beamTables(doc.beam, true));
+    return;
+  }
+  // With combinations the beam as typed is no design case: its envelope,
+  // and each combination with every load in place, folded.
+  box.append(heading, envelopeTable(doc.envelope, doc.beam.units || {}));
+  for (const c of doc.combinations) {
+    box.append(element('details', {class: 'combination', 'data-name': c.name},
+                       element('summary', {text: 'Under ' + c.name}), ...beamTables(c.beam, false)));
+  }
+}
+
+// A beam's reactions and extremes; the beam's own tables have ids, a
+// combination's only their classes.
+function beamTables(beam, own) {
   const u = beam.units || {};
-  const table = element('table', {id: 'reactions'},
+  const table = element('table', {id: own ? 'reactions' : null, class: 'reactions'},
     element('caption', {class: 'visually-hidden', text: 'Reactions'}),
     element('thead', {}, element('tr', {}, ...['Reaction at x (' + (u.x || '') + ')', 'Force (' + (u.force || '') + ')',
                                                'Moment (' + (u.moment || '') + ')'].map((h) => element('th', {scope: 'col', text: h})))));
@@ -592,7 +729,7 @@ function drawBeamTable(beam, error) {
                         element('td', {class: 'number', text: rawNumber(r.moment)})));
   }
   table.append(body);
-  const extremes = element('table', {id: 'extremes'},
+  const extremes = element('table', {id: own ? 'extremes' : null, class: 'extremes'},
     element('caption', {class: 'visually-hidden', text: 'Extremes'}),
     element('thead', {}, element('tr', {}, ...['', 'Largest', 'at x', 'Smallest', 'at x'].map((h) => element('th', {scope: 'col', text: h})))));
   const ebody = element('tbody');
@@ -605,7 +742,45 @@ function drawBeamTable(beam, error) {
       element('td', {class: 'number', text: rawNumber(e.min && e.min.value)}), element('td', {class: 'number', text: rawNumber(e.min && e.min.x)})));
   }
   extremes.append(ebody);
-  box.append(element('h3', {text: 'As the JSON writes them, every digit of a double'}), table, extremes);
+  return [table, extremes];
+}
+
+// The spans loaded with each patterned type, as the CSV writes them
+// (L:1+2), or "none" for a type placed on no span.
+function loadedSpans(loaded) {
+  return Object.entries(loaded || {}).map(([type, spans]) =>
+    type + ':' + (spans.length ? spans.join('+') : 'none')).join(' ');
+}
+
+// The envelope's extremes: for each reaction (R) and for the shear, moment
+// and deflection the largest and the smallest, where, under which
+// combination and spans loaded, and the shear and moment that act there
+// with it.
+function envelopeTable(envelope, u) {
+  const table = element('table', {id: 'envelope'},
+    element('caption', {text: 'Envelope'}),
+    element('thead', {}, element('tr', {}, ...['', '', 'Value', 'Unit', 'at x (' + (u.x || '') + ')', 'Under', 'Spans loaded',
+                                               'Shear (' + (u.force || '') + ')', 'Moment (' + (u.moment || '') + ')']
+      .map((h) => element('th', {scope: 'col', text: h})))));
+  const body = element('tbody');
+  const rowsOf = (label, unit, extreme) => {
+    for (const [end, word] of [['max', 'largest'], ['min', 'smallest']]) {
+      const e = extreme && extreme[end];
+      if (!e) continue;
+      body.append(element('tr', {},
+        element('th', {scope: 'row', text: label}), element('td', {text: word}),
+        element('td', {class: 'number value', text: rawNumber(e.value)}), element('td', {text: unit || ''}),
+        element('td', {class: 'number', text: rawNumber(e.x) + (e.side ? ' ' + e.side : '')}),
+        element('td', {text: e.combination || ''}), element('td', {text: loadedSpans(e.loaded)}),
+        element('td', {class: 'number', text: rawNumber(e.shear)}),
+        element('td', {class: 'number', text: rawNumber(e.moment)})));
+    }
+  };
+  for (const r of envelope.reactions || []) rowsOf('R at ' + rawNumber(r.x) + (r.name ? ' (' + r.name + ')' : ''), u.force, r);
+  const unitOfKind = {shear: u.force, moment: u.moment, deflection: u.deflection};
+  for (const kind of ['shear', 'moment', 'deflection']) rowsOf(kind, unitOfKind[kind], envelope[kind]);
+  table.append(body);
+  return table;
 }
 
 function drawLimits(limits) {
@@ -700,6 +875,13 @@ function shown() {
       [...tr.children].map((td) => td.textContent)),
     extremes: [...document.querySelectorAll('#extremes tbody tr')].map((tr) =>
       [...tr.children].map((td) => td.textContent)),
+    envelope: [...document.querySelectorAll('#envelope tbody tr')].map((tr) =>
+      [...tr.children].map((td) => td.textContent)),
+    combinations: [...document.querySelectorAll('#beam-table .combination')].map((d) => ({
+      name: d.dataset.name,
+      reactions: [...d.querySelectorAll('.reactions tbody tr')].map((tr) => [...tr.children].map((td) => td.textContent)),
+      extremes: [...d.querySelectorAll('.extremes tbody tr')].map((tr) => [...tr.children].map((td) => td.textContent)),
+    })),
     limits: cells('#limit-list li'),
     svg: page.svg,
     picture_drawn: !!document.querySelector('#picture svg'),
@@ -753,13 +935,52 @@ function testMode() {
     {L: '30', E: '29000000', I: '1000',
      supports: [{kind: 'fixed', x: '0'}, {kind: 'hinge', x: '10'}, {kind: 'pin', x: '30'}],
      loads: [{kind: 'P', v1: '10', v2: '', x1: '20', x2: ''}], points: []},
+    // A propped cantilever whose prop is a spring.
+    {L: '10', E: '29000ksi', I: '500', supports: [{kind: 'fixed', x: '0'}, {kind: 'pin', x: '10', k: '50'}],
+     loads: [{kind: 'P', v1: '10', v2: '', x1: '10', x2: ''}], points: []},
+    // Two spans under dead and live load, the live load placed span by span.
+    {L: '30', E: '29000ksi', I: '984', supports: [{kind: 'pin', x: '0'}, {kind: 'pin', x: '12'}, {kind: 'pin', x: '30'}],
+     loads: [{kind: 'w', v1: '0.75', v2: '', x1: '0', x2: '30', type: 'D'},
+             {kind: 'w', v1: '1.5', v2: '', x1: '0', x2: '30', type: 'L'}],
+     points: [], combos: 'lrfd', pattern: ['L'], limits: 'L:L/360'},
+    // In SI: a semi-rigid end, a support that settles and one that turns,
+    // the code's allowable-stress combinations and one of the user's own.
+    {L: '9', E: '200GPa', I: '300e6mm4', units: 'si',
+     supports: [{kind: 'fixed', x: '0', kr: '20000'}, {kind: 'pin', x: '5', settle: '6'},
+                {kind: 'fixed', x: '9', turn: '0.001'}],
+     loads: [{kind: 'w', v1: '10', v2: '', x1: '0', x2: '9', type: 'D'},
+             {kind: 'P', v1: '40', v2: '', x1: '7', x2: '', type: 'L'},
+             {kind: 'wv', v1: '0', v2: '4', x1: '0', x2: '5', type: 'S'}],
+     points: [{x: '2.5'}], combos: 'asd', combo: '1.2D + 1.6L + 0.5S', pattern: ['L', 'S'], limits: 'D+L:L/240 20mm'},
   ];
   for (const b of beams) {
     page.beam = b;
-    page.limits = 'L/360';
+    page.limits = b.limits || 'L/360';
+    page.units = b.units || 'us';
     showBeam(false);
     report.beams.push({args: page.command.slice(1), shown: shown()});
   }
+  page.units = 'us';
+  // A bad part of a support, own combination or missing load type: each
+  // told at its field.
+  page.beam = beams[5];
+  page.limits = '';
+  showBeam(false);
+  const springBefore = shown();
+  setField('sup1-k', '50kN');
+  const badK = shown();
+  page.beam = beams[6];
+  page.limits = beams[6].limits;
+  showBeam(false);
+  const partsBefore = shown();
+  setField('combo', '1.2D+1.6X');
+  const badCombo = shown();
+  setField('combo', '');
+  const type = $('load1-type');
+  type.value = '';
+  type.dispatchEvent(new Event('change'));
+  const noType = shown();
+  report.parts_bad = {spring: springBefore, k: badK, before: partsBefore, combo: badCombo, type: noType};
   // A beam's bad value at its field.
   page.beam = firstBeam();
   page.limits = '';

@@ -45,7 +45,29 @@ function parsedExactly(jsonText) {
   return JSON.parse(marked);
 }
 
-const words = (command) => command.split(' ');
+// The words of a command line as a POSIX shell reads the page's quoting:
+// single quotes, and '\'' for a quote inside them.
+function words(command) {
+  const out = [];
+  let word = null;
+  for (let i = 0; i < command.length; ++i) {
+    const c = command[i];
+    if (c === ' ') {
+      if (word !== null) out.push(word);
+      word = null;
+    } else if (c === "'") {
+      const end = command.indexOf("'", i + 1);
+      word = (word || '') + command.slice(i + 1, end);
+      i = end;
+    } else if (c === '\\') {
+      word = (word || '') + command[++i];
+    } else {
+      word = (word || '') + c;
+    }
+  }
+  if (word !== null) out.push(word);
+  return out;
+}
 const messageOf = (err) => err.replace(/\n$/, '').replace(/^girder\d*: /, '');
 // JSON with the members of every object in order, so that objects compare
 // whatever order their members came in.
@@ -79,14 +101,35 @@ function holdToCommandLine(label, shown, isCase) {
          doc.results.filter((r) => r.holds === false).length);
   }
   same(label + ': the general solution', shown.general, lines.slice(split + 1).join('\n'));
-  same(label + ': the reactions', shown.reactions,
-       doc.beam.reactions.map((r) => [r.x, r.force, r.moment]));
-  same(label + ': the extremes', shown.extremes,
-       ['shear', 'moment', 'deflection'].filter((k) => doc.beam.extremes[k]).map((k) => {
-         const e = doc.beam.extremes[k];
-         return [k + ' (' + doc.beam.units[k === 'shear' ? 'force' : k] + ')',
-                 e.max.value, e.max.x, e.min.value, e.min.x];
-       }));
+  const reactions = (beam) => beam.reactions.map((r) => [r.x, r.force, r.moment]);
+  const extremes = (beam) => ['shear', 'moment', 'deflection'].filter((k) => beam.extremes[k]).map((k) => {
+    const e = beam.extremes[k];
+    return [k + ' (' + beam.units[k === 'shear' ? 'force' : k] + ')', e.max.value, e.max.x, e.min.value, e.min.x];
+  });
+  if (!doc.combinations) {
+    same(label + ': the reactions', shown.reactions, reactions(doc.beam));
+    same(label + ': the extremes', shown.extremes, extremes(doc.beam));
+    same(label + ': no envelope', [shown.envelope, shown.combinations], [[], []]);
+  } else {
+    same(label + ': the combinations', shown.combinations, doc.combinations.map((c) => ({
+      name: c.name, reactions: reactions(c.beam), extremes: extremes(c.beam)})));
+    // Each row of the envelope: what, which end, value, x and side, the
+    // combination, the spans loaded as the CSV writes them, the shear and
+    // the moment there.
+    const u = doc.beam.units;
+    const rows = [];
+    const rowsOf = (what, unit, extreme) => {
+      for (const [end, word] of [['max', 'largest'], ['min', 'smallest']]) {
+        const e = extreme[end];
+        const loaded = Object.entries(e.loaded).map(([t, spans]) => t + ':' + (spans.join('+') || 'none')).join(' ');
+        rows.push([what, word, e.value, unit, e.x + (e.side ? ' ' + e.side : ''), e.combination, loaded, e.shear, e.moment]);
+      }
+    };
+    for (const r of doc.envelope.reactions) rowsOf('R at ' + r.x + (r.name ? ' (' + r.name + ')' : ''), u.force, r);
+    for (const k of ['shear', 'moment', 'deflection']) rowsOf(k, u[k === 'shear' ? 'force' : k], doc.envelope[k]);
+    same(label + ': the envelope', shown.envelope, rows);
+    if (shown.envelope.length !== 2 * doc.beam.reactions.length + 6) fault(label + ': the envelope lacks rows');
+  }
   same(label + ': the limits', shown.limits,
        (doc.limits || []).map((l) => (l.pass ? 'pass' : 'fail') + ' ' + l.limit + ': ' + l.verdict));
   if (shown.svg !== svg.out) fault(label + ': the picture differs from --svg=-');
@@ -145,7 +188,7 @@ async function main() {
   // A bad value: its message at its field, and nothing else changed.
   const bad = report.bad_input;
   const kept = (label, after, before) => {
-    for (const key of ['command', 'case_lines', 'general', 'results', 'reactions', 'extremes', 'svg', 'status']) {
+    for (const key of ['command', 'case_lines', 'general', 'results', 'reactions', 'extremes', 'envelope', 'combinations', 'svg', 'status']) {
       same(label + ': ' + key + ' unchanged', after[key], before[key]);
     }
   };
@@ -164,6 +207,25 @@ async function main() {
   same('a beam\'s bad load: its message', beamBad.after.messages,
        {'load1-v1': messageOf(program(beamWords).err)});
   kept('a beam\'s bad load', beamBad.after, beamBad.before);
+
+  // A support's spring of the wrong unit, an own combination that is not
+  // one, a load without its type under combinations: each at its field.
+  const parts = report.parts_bad;
+  const replaced = (command, from, to) => {
+    const w = words(command);
+    if (!w.includes(from)) fault('no ' + from + ' in ' + command);
+    return w.flatMap((x) => (x === from ? to.split(' ') : [x]));
+  };
+  for (const [label, after, before, from, to, id] of [
+    ['a spring in kN', parts.k, parts.spring, 'pin@10:k=50', 'pin@10:k=50kN', 'sup1-k'],
+    ['a combination of no type', parts.combo, parts.before, 'beam', 'beam --combo=1.2D+1.6X', 'combo'],
+    ['a load without its type', parts.type, parts.before, 'w=1.5@0..30:L', 'w=1.5@0..30', 'load1-type'],
+  ]) {
+    const run = program(replaced(before.command, from, to));
+    same(label + ': exit status', run.status, 2);
+    same(label + ': its message', after.messages, {[id]: messageOf(run.err)});
+    kept(label, after, before);
+  }
 
   // Inputs refused as a whole: the program's message under the form, the
   // last results kept.
