@@ -279,6 +279,20 @@ async function main() {
   same('a load added with the keyboard', along, ['load2-kind', 'load2-v1', 'load2-x1']);
   const command = await evaluate("document.getElementById('command').textContent");
   if (!/ P=5@20 /.test(command)) fault('the load typed is not in the command line: ' + command);
+  // A support made fixed keeps the focus on its kind, and Tab then goes
+  // through its place and the parts a fixed end can have.
+  await evaluate("(() => { const k = document.getElementById('sup0-kind'); k.focus(); k.value = 'fixed'; k.dispatchEvent(new Event('change')); })()");
+  const fixedOrder = [await evaluate('document.activeElement.id')];
+  for (let i = 0; i < 6; ++i) {
+    await key('Tab', 9);
+    fixedOrder.push(await evaluate('document.activeElement.id || document.activeElement.getAttribute("aria-label")'));
+  }
+  same('a fixed support with the keyboard', fixedOrder,
+       ['sup0-kind', 'sup0-x', 'sup0-k', 'sup0-kr', 'sup0-settle', 'sup0-turn', 'Remove support 1']);
+  await evaluate("document.getElementById('sup0-kr').focus()");
+  await send('Input.insertText', {text: '9000'});
+  const fixedCommand = await evaluate("document.getElementById('command').textContent");
+  if (!/ fixed@0:kr=9000 /.test(fixedCommand)) fault('the spring typed is not in the command line: ' + fixedCommand);
   await evaluate("document.querySelector('input[name=mode][value=case]').click()");
 
   // The layout at 375 px, with its screenshot.
