@@ -516,6 +516,25 @@ function beamFieldOf(err, v) {
   return ids[0] || null;
 }
 
+// A beam refused for a value of a support's part, which the message
+// names by the support's place as the program writes it: the part is the
+// field that, left blank, changes the message.
+const refusedParts = [
+  [/^girder: the rotational spring of the support at /, 'kr'],
+  [/^girder: the spring of the support at /, 'k'],
+  [/^girder: the settlement imposed at /, 'settle'],
+  [/^girder: the rotation imposed at /, 'turn'],
+];
+function refusedPart(err, values) {
+  const found = refusedParts.find(([pattern]) => pattern.test(err));
+  if (!found) return null;
+  for (const [id, text] of Object.entries(values)) {
+    if (!/^sup\d+-/.test(id) || !id.endsWith('-' + found[1]) || text.trim() === '') continue;
+    if (run(beamArgs(Object.assign({}, values, {[id]: ''}))).err !== err) return id;
+  }
+  return null;
+}
+
 // ---- Running and showing ----
 
 function clearMarks() {
@@ -557,9 +576,11 @@ function update() {
   }
   if (last.status !== 0 && last.out === '') {
     // Refused as a whole (a case's inputs, a beam its supports cannot
-    // hold, a usage error of no one field): said under the form, the
-    // results shown as out of date.
-    $('status').textContent = message(last.err);
+    // hold, a usage error of no one field): said under the form, or at
+    // the support's part it is about, the results shown as out of date.
+    const part = page.mode === 'beam' ? refusedPart(last.err, values) : null;
+    if (part) mark(part, message(last.err));
+    else $('status').textContent = message(last.err);
     $('output').classList.add('stale');
     return;
   }
@@ -969,6 +990,8 @@ function testMode() {
   const springBefore = shown();
   setField('sup1-k', '50kN');
   const badK = shown();
+  setField('sup1-k', '-50');
+  const negativeK = shown();
   page.beam = beams[6];
   page.limits = beams[6].limits;
   showBeam(false);
@@ -980,7 +1003,8 @@ function testMode() {
   type.value = '';
   type.dispatchEvent(new Event('change'));
   const noType = shown();
-  report.parts_bad = {spring: springBefore, k: badK, before: partsBefore, combo: badCombo, type: noType};
+  report.parts_bad = {spring: springBefore, k: badK, negative_k: negativeK, before: partsBefore,
+                      combo: badCombo, type: noType};
   // A beam's bad value at its field.
   page.beam = firstBeam();
   page.limits = '';

@@ -216,13 +216,15 @@ async function main() {
     if (!w.includes(from)) fault('no ' + from + ' in ' + command);
     return w.flatMap((x) => (x === from ? to.split(' ') : [x]));
   };
-  for (const [label, after, before, from, to, id] of [
-    ['a spring in kN', parts.k, parts.spring, 'pin@10:k=50', 'pin@10:k=50kN', 'sup1-k'],
-    ['a combination of no type', parts.combo, parts.before, 'beam', 'beam --combo=1.2D+1.6X', 'combo'],
-    ['a load without its type', parts.type, parts.before, 'w=1.5@0..30:L', 'w=1.5@0..30', 'load1-type'],
+  for (const [label, after, before, from, to, id, status] of [
+    ['a spring in kN', parts.k, parts.spring, 'pin@10:k=50', 'pin@10:k=50kN', 'sup1-k', 2],
+    ['a combination of no type', parts.combo, parts.before, 'beam', 'beam --combo=1.2D+1.6X', 'combo', 2],
+    ['a load without its type', parts.type, parts.before, 'w=1.5@0..30:L', 'w=1.5@0..30', 'load1-type', 2],
+    // Refused as a beam, not as a word, yet about one field.
+    ['a spring that pulls', parts.negative_k, parts.spring, 'pin@10:k=50', 'pin@10:k=-50', 'sup1-k', 1],
   ]) {
     const run = program(replaced(before.command, from, to));
-    same(label + ': exit status', run.status, 2);
+    same(label + ': exit status', run.status, status);
     same(label + ': its message', after.messages, {[id]: messageOf(run.err)});
     kept(label, after, before);
   }
