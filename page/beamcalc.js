@@ -209,6 +209,9 @@ function refusedFields(argsOf, fieldOf, values) {
     }
     refused[which] = message(r.err);
     tried[which] = (which in page.good ? page.good[which] : '');
+    // A load's type refused for being none, with none its last good one:
+    // any type lets the next load without one be found.
+    if (which.endsWith('-type') && tried[which] === values[which]) tried[which] = 'D';
   }
   return {refused, last: null};
 }
@@ -999,9 +1002,10 @@ function testMode() {
   setField('combo', '1.2D+1.6X');
   const badCombo = shown();
   setField('combo', '');
-  const type = $('load1-type');
-  type.value = '';
-  type.dispatchEvent(new Event('change'));
+  for (const id of ['load0-type', 'load1-type']) {
+    $(id).value = '';
+    $(id).dispatchEvent(new Event('change'));
+  }
   const noType = shown();
   report.parts_bad = {spring: springBefore, k: badK, negative_k: negativeK, before: partsBefore,
                       combo: badCombo, type: noType};

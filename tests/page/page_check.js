@@ -219,7 +219,6 @@ async function main() {
   for (const [label, after, before, from, to, id, status] of [
     ['a spring in kN', parts.k, parts.spring, 'pin@10:k=50', 'pin@10:k=50kN', 'sup1-k', 2],
     ['a combination of no type', parts.combo, parts.before, 'beam', 'beam --combo=1.2D+1.6X', 'combo', 2],
-    ['a load without its type', parts.type, parts.before, 'w=1.5@0..30:L', 'w=1.5@0..30', 'load1-type', 2],
     // Refused as a beam, not as a word, yet about one field.
     ['a spring that pulls', parts.negative_k, parts.spring, 'pin@10:k=50', 'pin@10:k=-50', 'sup1-k', 1],
   ]) {
@@ -228,6 +227,15 @@ async function main() {
     same(label + ': its message', after.messages, {[id]: messageOf(run.err)});
     kept(label, after, before);
   }
+  // Two loads without their types: each told at its own.
+  const untyped = replaced(replaced(parts.before.command, 'w=1.5@0..30:L', 'w=1.5@0..30').join(' '),
+                           'w=0.75@0..30:D', 'w=0.75@0..30');
+  const loadOne = program(untyped);
+  const loadTwo = program(replaced(parts.before.command, 'w=1.5@0..30:L', 'w=1.5@0..30'));
+  same('loads without their types: exit status', [loadOne.status, loadTwo.status], [2, 2]);
+  same('loads without their types: their messages', parts.type.messages,
+       {'load0-type': messageOf(loadOne.err), 'load1-type': messageOf(loadTwo.err)});
+  kept('loads without their types', parts.type, parts.before);
 
   // Inputs refused as a whole: the program's message under the form, the
   // last results kept.
