@@ -131,30 +131,71 @@ void read_header(const CsvRecord& header, Table& table) {
   }
 }
 
-void add_number(std::string& text, double value) {
-  text += ',';
-  append_json_number(text, value);
-}
+// The text of a block of lines: appended to as a std::string is, but a
+// number is written in place, without a copy and a string's checks for
+// each (about a tenth of a line's instructions).
+class LineText {
+ public:
+  void clear() { size_ = 0; }
+  std::string_view view() const { return {bytes_.data(), size_}; }
+  LineText& operator+=(char c) {
+    *room(1) = c;
+    ++size_;
+    return *this;
+  }
+  LineText& operator+=(std::string_view text) {
+    if (!text.empty()) std::memcpy(room(text.size()), text.data(), text.size());
+    size_ += text.size();
+    return *this;
+  }
+  void append(std::size_t count, char c) {
+    std::memset(room(count), c, count);
+    size_ += count;
+  }
+  // The value as JSON writes it.
+  template <typename Number>
+  void number(Number value) {
+    size_ = static_cast<std::size_t>(write_json_number(room(32), value) -
+                                     bytes_.data());
+  }
+  // The same after a comma.
+  template <typename Number>
+  void add_number(Number value) {
+    *this += ',';
+    number(value);
+  }
+
+ private:
+  char* room(std::size_t count) {
+    if (bytes_.size() - size_ < count) grow(count);
+    return bytes_.data() + size_;
+  }
+  [[gnu::noinline]] void grow(std::size_t count) {
+    bytes_.resize(std::max(bytes_.size() * 2, size_ + count + 4096));
+  }
+
+  std::vector<char> bytes_;
+  std::size_t size_ = 0;
+};
 
 // The general solution's columns of one line.
-void add_figures(std::string& text, const Solution& solution,
-                 OutputUnits units) {
+void add_figures(LineText& text, const Solution& solution, OutputUnits units) {
   using enum Quantity;
   const Range& range = solution.moment_range();
-  add_number(text, units(moment, range.max.value));
-  add_number(text, units(position, range.max.x));
-  add_number(text, units(moment, range.min.value));
-  add_number(text, units(position, range.min.x));
-  add_number(text, units(force, larger_in_size(solution.shear_range()).value));
+  text.add_number(units(moment, range.max.value));
+  text.add_number(units(position, range.max.x));
+  text.add_number(units(moment, range.min.value));
+  text.add_number(units(position, range.min.x));
+  text.add_number(units(force, larger_in_size(solution.shear_range()).value));
   if (const std::optional<Range>& deflections = solution.deflection_range()) {
-    add_number(text, units(deflection, larger_in_size(*deflections).value));
-    add_number(text, units(position, larger_in_size(*deflections).x));
+    text.add_number(units(deflection, larger_in_size(*deflections).value));
+    text.add_number(units(position, larger_in_size(*deflections).x));
   } else {
     text += ",,";
   }
   if (const std::optional<DeflectionRatio>& ratio =
           solution.deflection_ratio()) {
-    add_number(text, ratio->ratio);
+    text.add_number(ratio->ratio);
   } else {
     text += ',';
   }
@@ -212,7 +253,7 @@ class LineWriter {
   // The lines of the records, in place of the last ones.
   void write_lines(std::span<const CsvRecord> records);
 
-  std::string text;
+  LineText text;
   struct Failure {
     std::size_t line;
     std::string reason;
@@ -259,7 +300,7 @@ std::string LineWriter::read_inputs(const CsvRecord& record) {
           std::fabs(*number) <=
               static_cast<double>(std::numeric_limits<float>::max())) {
         typed_[input] = *number;
-        append_json_number(text, table_.units(spec.quantity, *number));
+        text.number(table_.units(spec.quantity, *number));
         continue;
       }
       if (reason.empty() && !trim(field.text).empty()) {
@@ -305,10 +346,8 @@ bool LineWriter::add(const CsvRecord& record) {
   for (std::size_t i = 0; i < definition.results.size(); ++i) {
     const Result& result = definition.results[i];
     if (result.echo) continue;
-    text += ',';
-    append_json_number(
-        text, static_cast<float>(table_.units(
-                  result.quantity, static_cast<double>(results.values[i]))));
+    text.add_number(static_cast<float>(
+        table_.units(result.quantity, static_cast<double>(results.values[i]))));
     if (!result.when.empty()) text += results.holds[i] ? ",1" : ",0";
   }
   // The case's results stand whatever the general solution says; a beam
@@ -398,7 +437,7 @@ int run_batch(const CaseDefinition& definition,
     });
     bool failed = false;
     for (const LineWriter& writer : writers) {
-      write_bytes(out, writer.text);
+      write_bytes(out, writer.text.view());
       failed = failed || !writer.failures.empty();
       all_pass = all_pass && writer.all_pass;
     }

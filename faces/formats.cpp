@@ -190,24 +190,19 @@ Json json_from_double(double value) {
 std::string shortest_decimal(float value) { return shortest(value); }
 std::string shortest_decimal(double value) { return shortest(value); }
 
-void append_json_number(std::string& text, double value) {
-  if (!std::isfinite(value)) return;
+char* write_json_number(char* out, double value) {
+  if (!std::isfinite(value)) return out;
   if (std::fabs(value) < 9007199254740992.0 && value == std::trunc(value)) {
-    char digits[32];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits,
-                                            static_cast<std::int64_t>(value));
-    text.append(digits, end);
-    return;
+    return std::to_chars(out, out + 32, static_cast<std::int64_t>(value)).ptr;
   }
-  append_shortest(text, value);
+  return write_shortest(out, value);
 }
 
-void append_json_number(std::string& text, float value) {
-  if (!std::isfinite(value)) return;
+char* write_json_number(char* out, float value) {
+  if (!std::isfinite(value)) return out;
   if (value != std::trunc(value)) {
-    append_shortest(text, value);  // the double read from these digits
-    return;                        // has them as its shortest too
-  }
+    return write_shortest(out, value);  // the double read from these digits
+  }                                     // has them as its shortest too
   // A whole float reads as the double of its shortest decimal, which for a
   // large one may be another whole number (1.1258999e+15 for 2^50). Where
   // that decimal is written fixed, its digits are the float's own; where
@@ -225,11 +220,20 @@ void append_json_number(std::string& text, float value) {
       nearest = static_cast<double>(form.significand) * powers[form.exponent];
       if (std::signbit(value)) nearest = -nearest;
     } else {
-      char digits[64];
-      std::from_chars(digits, write_shortest(digits, value), nearest);
+      std::from_chars(out, write_shortest(out, value), nearest);
     }
   }
-  append_json_number(text, nearest);
+  return write_json_number(out, nearest);
+}
+
+void append_json_number(std::string& text, double value) {
+  char digits[32];
+  text.append(digits, write_json_number(digits, value));
+}
+
+void append_json_number(std::string& text, float value) {
+  char digits[32];
+  text.append(digits, write_json_number(digits, value));
 }
 
 Json json_number(float value) {
