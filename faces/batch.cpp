@@ -23,8 +23,8 @@ namespace beamcalc {
 
 namespace {
 
-// The lines of a block that each worker writes.
-constexpr std::size_t lines_per_worker = 256;
+// The lines of a block, read, computed and written together.
+constexpr std::size_t lines_per_block = 256;
 
 // A field that is not a number, as a message or the table shows it: its
 // first 40 bytes, as every message shows bytes.
@@ -411,48 +411,63 @@ int run_batch(const CaseDefinition& definition,
   read_header(header, table);
   write_bytes(out, header_line(table));
 
-  // The lines go in blocks: the reader fills one, each worker writes the
-  // lines of its share, and their texts are written in order, so that the
-  // table and the messages are the same for any number of workers (which
-  // may be fewer than asked, when threads cannot be had).
-  WorkerPool pool(std::max<std::size_t>(workers, 1));
-  std::vector<LineWriter> writers(pool.size(), LineWriter(table));
-  std::vector<CsvRecord> records(pool.size() * lines_per_worker);
-  const std::string program = program_name(definition);
-  bool all_pass = true;
-  for (bool more = true; more;) {
+  // The lines go in blocks, each read, computed and written whole: a
+  // reader fills them in order, the workers compute them as each is free,
+  // and their texts are written in order, so that the table and the
+  // messages are the same for any number of workers (which may be fewer
+  // than asked, when threads cannot be had).
+  struct Block {
+    explicit Block(const Table& table) : writer(table) {}
+    std::vector<CsvRecord> records = std::vector<CsvRecord>(lines_per_block);
     std::size_t count = 0;
     std::optional<int> unread;  // the error, after the lines read before it
+    LineWriter writer;
+  };
+  const std::size_t threads = std::max<std::size_t>(workers, 1);
+  // Two blocks for each worker, and one being read and one written: a
+  // worker finds a block ready while the slowest one is computed.
+  const std::size_t slots = threads == 1 ? 1 : 2 * threads + 2;
+  std::vector<Block> blocks;
+  blocks.reserve(slots);
+  for (std::size_t k = 0; k < slots; ++k) blocks.emplace_back(table);
+  const std::string program = program_name(definition);
+  bool all_pass = true;
+  WorkerPool::Stages stages;
+  stages.fill = [&](std::size_t slot) {
+    Block& block = blocks[slot];
+    block.count = 0;
+    block.unread.reset();
     try {
-      while (count < records.size() && reader.next(records[count])) ++count;
+      while (block.count < block.records.size() &&
+             reader.next(block.records[block.count])) {
+        ++block.count;
+      }
     } catch (const InputFailed& failure) {
-      unread = failure.error;
+      block.unread = failure.error;
     }
-    more = !unread && count == records.size();
-    const std::span<const CsvRecord> block(records.data(), count);
-    pool.run([&](std::size_t k) {
-      const std::size_t from = std::min(count, k * lines_per_worker);
-      writers[k].write_lines(
-          block.subspan(from, std::min(count - from, lines_per_worker)));
-    });
-    bool failed = false;
-    for (const LineWriter& writer : writers) {
-      write_bytes(out, writer.text.view());
-      failed = failed || !writer.failures.empty();
-      all_pass = all_pass && writer.all_pass;
-    }
+    return !block.unread && block.count == block.records.size();
+  };
+  stages.work = [&](std::size_t slot) {
+    Block& block = blocks[slot];
+    block.writer.write_lines(std::span(block.records.data(), block.count));
+  };
+  stages.drain = [&](std::size_t slot) {
+    const Block& block = blocks[slot];
+    const LineWriter& writer = block.writer;
+    write_bytes(out, writer.text.view());
+    all_pass = all_pass && writer.all_pass;
     // The block's messages follow its rows once they are out, so that with
     // both streams on one file (2>&1) neither cuts a line of the other.
-    if (failed && std::fflush(out) != 0) throw OutputFailed{errno};
-    for (const LineWriter& writer : writers) {
-      for (const LineWriter::Failure& failure : writer.failures) {
-        complain(
-            errors, program,
-            "line " + std::to_string(failure.line) + ": " + failure.reason);
-      }
+    if (!writer.failures.empty() && std::fflush(out) != 0) {
+      throw OutputFailed{errno};
     }
-    if (unread) throw BatchReadFailed{std::string(source), *unread};
-  }
+    for (const LineWriter::Failure& failure : writer.failures) {
+      complain(errors, program,
+               "line " + std::to_string(failure.line) + ": " + failure.reason);
+    }
+    if (block.unread) throw BatchReadFailed{std::string(source), *block.unread};
+  };
+  WorkerPool::run(threads, slots, stages);
   return all_pass ? 0 : 1;
 }
 
