@@ -1,5 +1,8 @@
 #include "faces/formats.h"
 
+// The full table of powers of ten (10 KB) rather than a compressed one,
+// which costs some instructions for each number to expand.
+#define FMT_USE_FULL_CACHE_DRAGONBOX 1
 #include <fmt/format.h>
 
 #include <bit>
