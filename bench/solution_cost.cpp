@@ -9,7 +9,12 @@
 // or, for a beam of SPANS equal spans of 10 ft on pins with LOADS loads
 // along it (point loads, a tenth of them distributed loads 15 ft long),
 //   solution_cost SPANS LOADS N
-// solves it N times, the beam kept.
+// solves it N times, the beam kept; and for a beam of SPANS spans under
+// every load type,
+//   solution_cost envelope SPANS N
+// works out N times the envelope of every strength combination with the
+// live load placed span by span, and `typed` in its place solves the beam
+// once, N times.
 // The instructions of one repetition are the difference between two counts
 // over the difference of their N; bench/solution_cost.py does that for
 // every case, and for beams of 1 to 1000 spans and 10 to 10000 loads, and
@@ -27,10 +32,13 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
-#include "model/beam.h"
 #include "cases/cases.h"
 #include "faces/console.h"
+#include "model/beam.h"
+#include "model/envelope.h"
 
 namespace {
 
@@ -99,6 +107,42 @@ Beam many_spans(long spans, long loads) {
   return beam;
 }
 
+// SPANS equal spans on pins under every load type: uniform dead, live,
+// roof live, snow and rain loads on every span and a wind load at each
+// mid-span, for the envelope of every strength combination with the live
+// load placed span by span.
+Beam typed_spans(long spans) {
+  const double span = 10.0;
+  Beam beam{
+      .length = span * static_cast<double>(spans), .E = 29e6, .I = 1000.0};
+  for (long i = 0; i <= spans; ++i) {
+    beam.supports.push_back({span * static_cast<double>(i), SupportKind::pin});
+  }
+  const double L = beam.length;
+  beam.distributed_loads = {{0, L, 0.75, 0.75, "", LoadType::D},
+                            {0, L, 1.5, 1.5, "", LoadType::L},
+                            {0, L, 0.3, 0.3, "", LoadType::Lr},
+                            {0, L, 0.4, 0.4, "", LoadType::S},
+                            {0, L, 0.2, 0.2, "", LoadType::R}};
+  for (long i = 0; i < spans; ++i) {
+    beam.point_loads.push_back(
+        {span * (static_cast<double>(i) + 0.5), -2.0, "", LoadType::W});
+  }
+  return beam;
+}
+
+// The envelope of every strength combination of the typed beam, the live
+// load placed span by span: a sum that cannot be left out.
+double envelope_sum(const Beam& beam) {
+  const LoadType live[] = {LoadType::L};
+  auto cases = LoadCases::solve(beam, live);
+  const LoadCases& c = std::get<LoadCases>(cases);
+  const std::vector<Combination> combinations =
+      code_combinations(Code::lrfd, c.types());
+  const Envelope e = envelope_of(c, combinations);
+  return e.moment.max.value + e.shear.min.value;
+}
+
 double reaction_sum(const Solved& solved) {
   double sum = 0.0;
   if (solved.solution) {
@@ -125,6 +169,24 @@ int main(int argc, char** argv) {
                 spans, loads, times, sum);
     return 0;
   }
+  if (argc == 4 && (std::string_view(argv[1]) == "envelope" ||
+                    std::string_view(argv[1]) == "typed")) {
+    const long spans = std::strtol(argv[2], nullptr, 10);
+    const long times = std::strtol(argv[3], nullptr, 10);
+    if (spans < 1 || times < 1) {
+      std::fputs("usage: solution_cost envelope|typed SPANS TIMES\n", stderr);
+      return 2;
+    }
+    const Beam beam = typed_spans(spans);
+    const bool envelope = std::string_view(argv[1]) == "envelope";
+    double sum = 0.0;
+    for (long i = 0; i < times; ++i) {
+      sum +=
+          envelope ? envelope_sum(beam) : reaction_sum(Solution::solve(beam));
+    }
+    std::printf("%s %ld spans, %ld times: %.17g\n", argv[1], spans, times, sum);
+    return 0;
+  }
   const std::string_view mode = argc == 4 ? argv[2] : "";
   const CaseDefinition* definition = argc == 4 ? find_case(argv[1]) : nullptr;
   const long times = argc == 4 ? std::strtol(argv[3], nullptr, 10) : 0;
@@ -132,7 +194,8 @@ int main(int argc, char** argv) {
       times < 1) {
     std::fputs(
         "usage: solution_cost girderN solve|row TIMES\n"
-        "       solution_cost SPANS LOADS TIMES\n",
+        "       solution_cost SPANS LOADS TIMES\n"
+        "       solution_cost envelope|typed SPANS TIMES\n",
         stderr);
     return 2;
   }

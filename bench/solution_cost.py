@@ -25,6 +25,13 @@ not run it.
 
     bench/solution_cost.py [--build build/default] [--many 200] [girderN...]
     bench/solution_cost.py [--build build/default] --scale
+    bench/solution_cost.py [--build build/default] --envelope [--markdown]
+
+With --envelope it counts the envelope of every strength combination of
+beams of 1 to 50 equal spans under every load type, the live load placed
+span by span (solution_cost envelope SPANS N), against one solve of the
+same beam with every load in place (solution_cost typed SPANS N), and
+prints the envelope's cost over that of one solve for each span.
 """
 
 import argparse
@@ -80,6 +87,29 @@ def scale_table(program, work):
                   f"{cost / (spans + loads):>15,.0f}")
 
 
+ENVELOPE_SPANS = (1, 2, 5, 10, 20, 50)
+
+
+def envelope_table(program, work, markdown):
+    """The envelope of every strength combination, the live load placed
+    span by span, against one solve of the same beam."""
+    rows = []
+    for spans in ENVELOPE_SPANS:
+        many = max(2, 200 // spans)
+        envelope = one_repetition(program, "envelope", spans, many, work)
+        solve = one_repetition(program, "typed", spans, many, work)
+        rows.append((spans, envelope, solve, envelope / (solve * spans)))
+    if markdown:
+        print("| spans | envelope | one solve | envelope / (solve x spans) |")
+        print("|---:|---:|---:|---:|")
+        for spans, envelope, solve, ratio in rows:
+            print(f"| {spans} | {envelope:,.0f} | {solve:,.0f} | {ratio:.1f} |")
+        return
+    print(f"{'spans':>6}{'envelope':>14}{'one solve':>12}{'per span':>10}")
+    for spans, envelope, solve, ratio in rows:
+        print(f"{spans:>6}{envelope:>14,.0f}{solve:>12,.0f}{ratio:>10.1f}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=str(SOURCE / "build" / "default"),
@@ -88,6 +118,11 @@ def main():
                         help="repetitions told apart (default 200)")
     parser.add_argument("--scale", action="store_true",
                         help="count beams of many spans and loads instead")
+    parser.add_argument("--envelope", action="store_true",
+                        help="count the envelope of the strength "
+                        "combinations of beams of 1 to 50 spans instead")
+    parser.add_argument("--markdown", action="store_true",
+                        help="print the --envelope table as Markdown")
     parser.add_argument("cases", nargs="*",
                         default=[f"girder{n}" for n in range(1, 34)],
                         help="the cases (default every one)")
@@ -103,6 +138,9 @@ def main():
         work = Path(name)
         if options.scale:
             scale_table(program, work)
+            return 0
+        if options.envelope:
+            envelope_table(program, work, options.markdown)
             return 0
         print(f"{'case':<10}" + "".join(f"{kind:>10}" for kind in KINDS))
         for case in options.cases:

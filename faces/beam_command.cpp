@@ -11,6 +11,7 @@
 #include "faces/beam_json.h"
 #include "faces/beam_text.h"
 #include "faces/beam_words.h"
+#include "faces/combination_output.h"
 #include "faces/console.h"
 #include "faces/diagram.h"
 #include "faces/drawing.h"
@@ -39,75 +40,68 @@ std::string help_text() {
   return "Usage: girder beam [OPTION]... WORD...\n"
          "  or:  girder beam [OPTION]... --file=FILE\n"
          "  or:  girder beam [OPTION]... --json=FILE\n"
-         "  or:  girder beam --batch[=FILE] [--limit=LIMIT]... "
-         "[--units=UNITS]\n"
-         "Solves any straight beam of constant EI, its supports and loads "
-         "given as words:\n"
-         "its reactions, the values at the points asked for, the largest and "
-         "smallest\nshear, moment and deflection, and the deflection ratio.\n"
+         "  or:  girder beam --batch[=FILE] [OPTION]...\n"
+         "Solves any straight beam of constant EI, its supports and loads given as words:\n"
+         "its reactions, the values at the points asked for, the largest and smallest\n"
+         "shear, moment and deflection, and the deflection ratio; with load combinations,\n"
+         "each combination and their exact envelope.\n"
          "\n"
-         "Words (each value with its unit, or bare in ft, kips, kips/ft, "
-         "ft-kips, psi, in^4):\n"
-         "  L=LENGTH             the beam's length, from x = 0 at its left "
-         "end\n"
+         "Words (each value with its unit, or bare in ft, kips, kips/ft, ft-kips, psi\n"
+         "or in^4):\n"
+         "  L=LENGTH             the beam's length, from x = 0 at its left end\n"
          "  pin@X  roller@X      a support that holds the deflection\n"
-         "  fixed@X              one that holds the deflection and the "
-         "rotation\n"
-         "  guided@X             one that holds the rotation, free to "
-         "deflect\n"
+         "  fixed@X              one that holds the deflection and the rotation\n"
+         "  guided@X             one that holds the rotation, free to deflect\n"
          "  P=FORCE@X            a point load, downward positive\n"
-         "  M=MOMENT@X           an applied moment, clockwise positive: M=10@0 "
-         "sags a\n"
+         "  M=MOMENT@X           an applied moment, clockwise positive: M=10@0 sags a\n"
          "                       span's left end, M=10@L hogs its right end\n"
          "  w=LOAD@X1..X2        a uniform load, downward positive\n"
          "  w=LOAD1..LOAD2@X1..X2  a load varying linearly from X1 to X2\n"
-         "  E=MODULUS I=SECOND_MOMENT  the section, for slopes and "
-         "deflections\n"
+         "  E=MODULUS I=SECOND_MOMENT  the section, for slopes and deflections\n"
          "  X=POSITION           a point to report, as many as wanted\n"
-         "A support or load may be named after its kind and a dot "
-         "(pin.A@0,\nP.crane=12kip@20ft), and the outputs use the name; in a "
-         "range an end without\na unit takes the other end's "
-         "(w=1..2kN/m@0..6m).\n"
+         "A support or load may be named after its kind and a dot (pin.A@0,\n"
+         "P.crane=12kip@20ft), and the outputs use the name; in a range an end without\n"
+         "a unit takes the other end's (w=1..2kN/m@0..6m). A load may end in its type\n"
+         "after a colon, for the combinations: D dead, L live, Lr roof live, S snow,\n"
+         "R rain, W wind in the direction typed (w=0.75klf@0..30ft:D, P=5kip@24:L).\n"
          "\n"
          "Options:\n"
-         "  --file=FILE      read the words from FILE (- for standard "
-         "input), several\n"
+         "  --file=FILE      read the words from FILE (- for standard input), several\n"
          "                   a line, '#' starting a comment\n"
-         "  --json=FILE      read the beam as the JSON object that every "
-         "program writes\n"
-         "                   as \"beam\" (or a whole JSON output holding "
-         "one)\n"
+         "  --json=FILE      read the beam as the JSON object that every program writes\n"
+         "                   as \"beam\" (or a whole JSON output holding one)\n"
          "  --format=FORMAT  text (the default), json or csv\n"
-         "  --units=UNITS    write every value in us (the default) or si "
-         "units\n"
-         "  --along=N        instead of the results, tabulate the beam at N+1 "
-         "evenly\n"
-         "                   spaced points and every support and load "
-         "point\n"
-         "  --limit=LIMIT    check the deflection against L/N or a deflection "
-         "with its\n"
-         "                   unit such as 1in or 25mm; repeatable\n"
-         "  --diagram        draw the diagrams with text; --ascii in plain "
-         "ASCII\n"
-         "  --svg=FILE       write the beam and its diagrams as an SVG "
-         "picture (- for\n"
+         "  --units=UNITS    write every value in us (the default) or si units\n"
+         "  --combos=CODE    the code's combinations of the beam's load types: lrfd\n"
+         "                   (strength) or asd (allowable stress)\n"
+         "  --combo=TERMS    a combination of your own, such as 1.2D+1.6L; repeatable\n"
+         "  --pattern=TYPE   place that type's load span by span, wherever it does the\n"
+         "                   most harm; repeatable\n"
+         "  --along=N        instead of the results, tabulate the beam (with\n"
+         "                   combinations, their envelope) at N+1 evenly spaced points\n"
+         "                   and every support and load point\n"
+         "  --limit=LIMIT    check the deflection against L/N or a deflection with its\n"
+         "                   unit such as 1in or 25mm, under every load as typed or,\n"
+         "                   after the loads and a colon, under those unfactored\n"
+         "                   (L:L/360, D+L:L/240); repeatable\n"
+         "  --diagram        draw the diagrams with text; --ascii in plain ASCII\n"
+         "  --svg=FILE       write the beam and its diagrams as an SVG picture (- for\n"
          "                   standard output, instead of the results)\n"
-         "  --batch[=FILE]   read JSON Lines, one beam object a line, and "
-         "write one\n"
+         "  --batch[=FILE]   read JSON Lines, one beam object a line, and write one\n"
          "                   result a line\n"
          "  --help           display this help and exit\n"
          "  --version        output version information and exit\n"
          "\n"
-         "Exit status: 0 when the results are written; 1 when the beam is not "
-         "one or its\nsupports cannot hold it, a limit is not met, a line "
-         "of the batch fails, an\noutput cannot be written or memory runs "
-         "out; 2 for a usage error (a word or\noption that is not "
-         "understood).\n"
+         "Exit status: 0 when the results are written; 1 when the beam is not one or its\n"
+         "supports cannot hold it, a limit is not met, a line of the batch fails, an\n"
+         "output cannot be written or memory runs out; 2 for a usage error (a word or\n"
+         "option that is not understood).\n"
          "\n"
-         "Example:\n"
-         "  girder beam L=30ft pin@0 pin@12ft pin@30ft w=0.9klf@0..12ft "
-         "w=3.3klf@12ft..30ft\n"
-         "              E=29000ksi I=984in4\n";
+         "Examples:\n"
+         "  girder beam L=30ft pin@0 pin@12ft pin@30ft w=0.9klf@0..12ft\n"
+         "              w=3.3klf@12ft..30ft E=29000ksi I=984in4\n"
+         "  girder beam L=30ft pin@0 pin@12ft pin@30ft w=0.75klf@0..30ft:D\n"
+         "              w=1.5klf@0..30ft:L E=29000ksi I=984in4 --combos=lrfd --pattern=L\n";
 }
 
 // The whole of a file, or of `in` for "-", of at most most_beam_bytes.
@@ -159,12 +153,47 @@ Beam beam_of_json_text(std::string_view text, const std::string& where) {
   }
 }
 
+// Whether the run reads the loads' types: for combinations, or a limit
+// under some of them.
+bool needs_types(const Arguments& arguments) {
+  return arguments.combos || !arguments.combinations.empty() ||
+         std::any_of(
+             arguments.limits.begin(), arguments.limits.end(),
+             [](const DeflectionLimit& l) { return !l.loading.empty(); });
+}
+
+// A place for a message: "12 ft".
+std::string feet(double x) { return text_of(x) + " ft"; }
+
+// Every load of the beam has its type, or a UsageError says which has
+// none; `where` names the text it was read from.
+void require_types(const Beam& beam, const std::string& where) {
+  const auto refuse = [&](const std::string& load) {
+    throw UsageError{where + ": " + load +
+                     " has no load type; with combinations or a limit under "
+                     "some loads, each load has its type (\"type\": \"D\", "
+                     "L, Lr, S, R or W)"};
+  };
+  for (const PointLoad& p : beam.point_loads) {
+    if (p.type == LoadType::none) refuse("the point load at " + feet(p.x));
+  }
+  for (const AppliedMoment& m : beam.moments) {
+    if (m.type == LoadType::none) refuse("the moment at " + feet(m.x));
+  }
+  for (const DistributedLoad& d : beam.distributed_loads) {
+    if (d.type == LoadType::none) {
+      refuse("the distributed load from " + feet(d.x1) + " to " + feet(d.x2));
+    }
+  }
+}
+
 Beam beam_of(const Arguments& arguments, std::FILE* in) {
   Beam beam;
   if (arguments.json) {
     const std::string& path = *arguments.json;
-    beam = beam_of_json_text(read_text(path, in),
-                             path == "-" ? "standard input" : path);
+    const std::string where = path == "-" ? "standard input" : path;
+    beam = beam_of_json_text(read_text(path, in), where);
+    if (needs_types(arguments)) require_types(beam, where);
   } else {
     const std::vector<std::string> words =
         arguments.file ? words_of_text(read_text(*arguments.file, in))
@@ -175,7 +204,7 @@ Beam beam_of(const Arguments& arguments, std::FILE* in) {
           "w=2@0..20 (girder beam --help tells them)"};
     }
     try {
-      beam = beam_of_words(words);
+      beam = beam_of_words(words, needs_types(arguments));
     } catch (const BeamWordError& error) {
       throw UsageError{"'" + error.word + "': " + error.message};
     }
@@ -192,12 +221,55 @@ Solution solved(Beam&& beam) {
   return std::move(*solved.solution);
 }
 
+// The limit checked under the loads it names, or every load as typed.
+LimitCheck check_one(const DeflectionLimit& limit, const Solution& s,
+                     const std::optional<CombinationRun>& run,
+                     OutputUnits units) {
+  if (limit.loading.empty()) return check_limit(s, limit, units);
+  const Combination c = std::get<Combination>(parse_combination(limit.loading));
+  const LoadCases& cases = run->cases;
+  bool present = false;
+  bool patterned = false;
+  for (LoadType type : cases.types()) {
+    if (c.factor(type) == 0.0) continue;
+    present = true;
+    patterned = patterned || cases.is_patterned(type);
+  }
+  if (!present) {
+    throw NotABeam{"the limit " + limit.text + " is under " + c.name +
+                   ", and no load of the beam is of its types"};
+  }
+  LimitCheck check;
+  if (patterned) {
+    const Envelope e = envelope_of(cases, std::span(&c, 1));
+    const double largest =
+        std::fabs(e.deflection->min.value) > std::fabs(e.deflection->max.value)
+            ? e.deflection->min.value
+            : e.deflection->max.value;
+    check = check_limit(s, limit, envelope_ratio(cases, c), largest, units);
+  } else {
+    const Solved under = cases.combined(c);
+    if (!under.solution) throw NotABeam{under.error};
+    check = check_limit(*under.solution, limit, units);
+  }
+  // "pass (...)" becomes "pass under L (...)".
+  const std::size_t blank = check.verdict.find(' ');
+  check.verdict.insert(
+      blank == std::string::npos ? check.verdict.size() : blank,
+      " under " + c.name);
+  return check;
+}
+
 // The limits checked, as lines or JSON; false when one fails.
 bool check_limits(const Arguments& arguments, const Solution& s,
-                  std::string* lines, Json* json) {
+                  const std::optional<CombinationRun>& run, std::string* lines,
+                  Json* json) {
+  if (!arguments.limits.empty() && !s.has_deflections()) {
+    throw NotABeam{"--limit needs a deflection, and the beam has no E and I"};
+  }
   bool all_pass = true;
   for (const DeflectionLimit& limit : arguments.limits) {
-    const LimitCheck check = check_limit(s, limit, arguments.units);
+    const LimitCheck check = check_one(limit, s, run, arguments.units);
     all_pass = all_pass && check.pass;
     if (lines != nullptr) {
       *lines += "       Limit " + limit.text + ": " + check.verdict + "\n";
@@ -211,56 +283,50 @@ bool check_limits(const Arguments& arguments, const Solution& s,
   return all_pass;
 }
 
-// The figures of the solution as CSV rows: what, where, the side of a
-// jump, the value and its unit.
-std::string figures_csv(const Solution& s, OutputUnits units) {
-  using enum Quantity;
-  std::string text =
-      "figure,x[" + std::string(units.unit(position)) + "],side,value,unit\n";
-  const auto row = [&](std::string_view what, double x, std::string_view side,
-                       Quantity quantity, double value) {
-    text += csv_field(what) + "," + shortest_decimal(units(position, x)) + "," +
-            std::string(side) + "," + shortest_decimal(units(quantity, value)) +
-            "," + csv_field(units.unit(quantity)) + "\n";
-  };
-  for (const Reaction& r : s.reactions()) {
-    row("reaction", r.x, "", force, r.force);
-    row("moment at the support", r.x, "", moment, r.moment);
+// The beam's loads by type and its combinations, with their envelope;
+// nothing when the run reads no types.
+std::optional<CombinationRun> combinations_of(const Arguments& arguments,
+                                              const Beam& beam) {
+  if (!needs_types(arguments)) return std::nullopt;
+  auto cases = LoadCases::solve(beam, arguments.patterns);
+  if (std::string* error = std::get_if<std::string>(&cases)) {
+    throw NotABeam{*error};
   }
-  for (const NamedPoint& point : s.beam().points) {
-    const Section at = s.at(point.x);
-    if (const std::optional<Section> left = left_of_jump(s, point.x)) {
-      row("shear at " + point.input, point.x, "left", force, left->shear);
-      row("moment at " + point.input, point.x, "left", moment, left->moment);
-    }
-    row("shear at " + point.input, point.x, "", force, at.shear);
-    row("moment at " + point.input, point.x, "", moment, at.moment);
-    if (at.slope) row("slope at " + point.input, point.x, "", slope, *at.slope);
-    if (at.deflection) {
-      row("deflection at " + point.input, point.x, "", deflection,
-          *at.deflection);
-    }
+  CombinationRun run{std::get<LoadCases>(std::move(cases)), {}, {}, {}};
+  if (arguments.combos) {
+    run.combinations = code_combinations(*arguments.combos, run.cases.types());
   }
-  const auto extremes = [&](const char* what, Quantity quantity,
-                            const Range& range) {
-    const auto side = [](Side s) {
-      return s == Side::left ? "left" : s == Side::right ? "right" : "";
-    };
-    row(std::string("largest ") + what, range.max.x, side(range.max.side),
-        quantity, range.max.value);
-    row(std::string("smallest ") + what, range.min.x, side(range.min.side),
-        quantity, range.min.value);
-  };
-  extremes("shear", force, s.shear_range());
-  extremes("moment", moment, s.moment_range());
-  if (s.deflection_range()) {
-    extremes("deflection", deflection, *s.deflection_range());
+  run.combinations.insert(run.combinations.end(),
+                          arguments.combinations.begin(),
+                          arguments.combinations.end());
+  for (const Combination& c : run.combinations) {
+    Solved solved = run.cases.combined(c);
+    if (!solved.solution) throw NotABeam{solved.error};
+    run.solutions.push_back(std::move(*solved.solution));
   }
-  if (const std::optional<DeflectionRatio>& ratio = s.deflection_ratio()) {
-    text += "deflection ratio," + shortest_decimal(units(position, ratio->x)) +
-            ",," + shortest_decimal(ratio->ratio) + ",\n";
+  if (!run.combinations.empty()) {
+    run.envelope = envelope_of(run.cases, run.combinations);
   }
-  return text;
+  return run;
+}
+
+// The JSON of a solved beam: the beam, its combinations and envelope, and
+// the limits; `all_pass` is false when a limit fails.
+Json result_json(const Arguments& arguments, const Solution& s,
+                 const std::optional<CombinationRun>& run, bool& all_pass) {
+  Json document = Json::object();
+  document["program"] = "girder beam";
+  document["beam"] = beam_json(s, arguments.units.system);
+  if (run && !run->combinations.empty()) {
+    Json more = combinations_json(*run, arguments.units.system);
+    document["combinations"] = std::move(more["combinations"]);
+    document["envelope"] = std::move(more["envelope"]);
+  }
+  if (!arguments.limits.empty()) {
+    all_pass = check_limits(arguments, s, run, nullptr,
+                            &(document["limits"] = Json::array()));
+  }
+  return document;
 }
 
 // The picture's caption: the beam's supports and loads, each by its name
@@ -315,7 +381,8 @@ std::vector<std::string> caption_of(const Beam& beam, OutputUnits units) {
 }
 
 int write_results(const Arguments& arguments, const Solution& s,
-                  std::FILE* out) {
+                  const std::optional<CombinationRun>& run, std::FILE* out) {
+  const bool combined = run && !run->combinations.empty();
   const OutputUnits units = arguments.units;
   if (arguments.svg) {
     if (*arguments.svg != "-") check_picture_is_not_output(*arguments.svg, out);
@@ -331,12 +398,21 @@ int write_results(const Arguments& arguments, const Solution& s,
     write_whole_file(*arguments.svg, svg);
   }
   if (arguments.along) {
+    const int steps = *arguments.along;
     switch (arguments.format) {
       case Format::text:
-        write_along_text(s, *arguments.along, units, out);
+        if (combined) {
+          write_envelope_along_text(*run, s, steps, units, out);
+        } else {
+          write_along_text(s, steps, units, out);
+        }
         break;
       case Format::csv:
-        write_along_csv(s, *arguments.along, units, out);
+        if (combined) {
+          write_envelope_along_csv(*run, s, steps, units, out);
+        } else {
+          write_along_csv(s, steps, units, out);
+        }
         break;
       case Format::json: {
         Json head = Json::object();
@@ -345,8 +421,13 @@ int write_results(const Arguments& arguments, const Solution& s,
         std::string text = json_text(head);
         text.pop_back();
         text.pop_back();
-        write(out, text + ",\n  \"along\": [");
-        write_along_json(s, *arguments.along, 2, units, out);
+        write(out, text + (combined ? ",\n  \"envelope_along\": ["
+                                    : ",\n  \"along\": ["));
+        if (combined) {
+          write_envelope_along_json(*run, s, steps, 2, units, out);
+        } else {
+          write_along_json(s, steps, 2, units, out);
+        }
         write(out, "\n  ]\n}\n");
         break;
       }
@@ -356,9 +437,11 @@ int write_results(const Arguments& arguments, const Solution& s,
   bool all_pass = true;
   switch (arguments.format) {
     case Format::text: {
-      std::string text = std::string(beam_block_heading) + "\n" +
-                         solution_lines(s, units, true);
-      all_pass = check_limits(arguments, s, &text, nullptr);
+      std::string text =
+          std::string(beam_block_heading) + "\n" +
+          (combined ? combinations_text(*run, units) + signs_lines
+                    : solution_lines(s, units, true));
+      all_pass = check_limits(arguments, s, run, &text, nullptr);
       if (arguments.diagram) {
         if (const std::string why = undrawable_value(s); !why.empty()) {
           write(out, text);
@@ -370,24 +453,21 @@ int write_results(const Arguments& arguments, const Solution& s,
       break;
     }
     case Format::json: {
-      Json document = Json::object();
-      document["program"] = "girder beam";
-      document["beam"] = beam_json(s, units.system);
-      if (!arguments.limits.empty()) {
-        all_pass = check_limits(arguments, s, nullptr,
-                                &(document["limits"] = Json::array()));
-      }
+      const Json document = result_json(arguments, s, run, all_pass);
       write(out, json_text(document) + "\n");
       break;
     }
     case Format::csv: {
-      std::string text = figures_csv(s, units);
+      std::string text =
+          combined ? combinations_csv(*run, units)
+                   : "figure,x[" + std::string(units.unit(Quantity::position)) +
+                         "],side,value,unit\n" + figures_csv_rows(s, units);
       for (const DeflectionLimit& limit : arguments.limits) {
-        const LimitCheck check = check_limit(s, limit, units);
+        const LimitCheck check = check_one(limit, s, run, units);
         all_pass = all_pass && check.pass;
-        text += "limit " + csv_field(limit.text) + ",,," +
-                (check.pass ? "1" : "0") + "," + csv_field(check.verdict) +
-                "\n";
+        text += std::string(combined ? "," : "") + "limit " +
+                csv_field(limit.text) + ",,," + (check.pass ? "1" : "0") + "," +
+                csv_field(check.verdict) + (combined ? ",\n" : "\n");
       }
       write(out, text);
       break;
@@ -431,13 +511,18 @@ int write_batch(const Arguments& arguments, std::FILE* in, std::FILE* out,
                std::to_string(most_beam_bytes >> 20) + " MB)";
     } else {
       try {
-        const Solution s = solved(beam_of_json_text(line, "the line"));
-        result["beam"] = beam_json(s, arguments.units.system);
-        if (!arguments.limits.empty()) {
-          const bool pass = check_limits(arguments, s, nullptr,
-                                         &(result["limits"] = Json::array()));
-          all_pass = all_pass && pass;
+        Beam beam = beam_of_json_text(line, "the line");
+        if (needs_types(arguments)) require_types(beam, "the line");
+        const std::optional<CombinationRun> run =
+            combinations_of(arguments, beam);
+        const Solution s = solved(std::move(beam));
+        bool pass = true;
+        Json document = result_json(arguments, s, run, pass);
+        document.erase("program");
+        for (auto& [key, value] : document.items()) {
+          result[key] = std::move(value);
         }
+        all_pass = all_pass && pass;
       } catch (const UsageError& error) {
         reason = error.message;
       } catch (const NotABeam& error) {
@@ -487,11 +572,13 @@ int respond(int argc, char** argv, std::FILE* in, std::FILE* out,
     return 0;
   }
   if (arguments.batch) return write_batch(arguments, in, out, errors);
-  const Solution s = solved(beam_of(arguments, in));
+  Beam beam = beam_of(arguments, in);
+  const std::optional<CombinationRun> run = combinations_of(arguments, beam);
+  const Solution s = solved(std::move(beam));
   if (!arguments.limits.empty() && !s.has_deflections()) {
     throw NotABeam{"--limit needs a deflection, and the beam has no E and I"};
   }
-  return write_results(arguments, s, out);
+  return write_results(arguments, s, run, out);
 }
 
 int run_and_report(int argc, char** argv, std::FILE* in, std::FILE* out,

@@ -195,6 +195,128 @@ TEST(BeamCommand, ReadsABatchOfJsonLines) {
   EXPECT_TRUE(lines[3].contains("beam"));
   EXPECT_TRUE(run.errors.starts_with("girder: line 3: the line is not JSON"))
       << run.errors;
+  // A limit on a beam without E and I is no verdict: the line fails.
+  const Captured limit = beam({"--batch", "--limit=L/360"}, good + "\n");
+  EXPECT_EQ(limit.status, 1);
+  EXPECT_EQ(Json::parse(limit.out)["error"],
+            "--limit needs a deflection, and the beam has no E and I");
+}
+
+// Two spans of 12 ft and 18 ft under D = 0.75 and L = 1.5 kips/ft, with
+// the live load placed span by span. By the three-moment equation the
+// moment over the middle support is -(w1 12^3 + w2 18^3) / 240, and the
+// end reactions w l / 2 + M / l.
+TEST(BeamCommand, CombinesTheLoadsByTypeIntoAnEnvelope) {
+  const std::vector<std::string> words = {"L=30ft",
+                                          "pin@0",
+                                          "pin@12ft",
+                                          "pin@30ft",
+                                          "w=0.75klf@0..30ft:D",
+                                          "w.live=1.5klf@0..30ft:L",
+                                          "E=29000ksi",
+                                          "I=984in4",
+                                          "--combos=lrfd",
+                                          "--pattern=L"};
+  const auto middle = [](double w1, double w2) {
+    return -(w1 * 1728.0 + w2 * 5832.0) / 240.0;
+  };
+  const double m_long = middle(0.9, 3.3);  // L on the long span alone
+  const double rc = 3.3 * 9.0 + m_long / 18.0;
+  const double ra = 0.9 * 6.0 + m_long / 12.0;  // the left end lifts
+
+  std::vector<std::string> json = words;
+  json.push_back("--format=json");
+  const Captured run = beam(json);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const Json document = Json::parse(run.out);
+  const Json& moment = document["envelope"]["moment"]["max"];
+  EXPECT_NEAR(moment["value"].get<double>(), rc * rc / 6.6, 1e-9);
+  EXPECT_NEAR(moment["x"].get<double>(), 30.0 - rc / 3.3, 1e-9);
+  EXPECT_EQ(moment["combination"], "1.2D + 1.6L");
+  EXPECT_EQ(moment["loaded"], Json::parse(R"({"L": [2]})"));
+  const Json& left = document["envelope"]["reactions"][0]["min"];
+  EXPECT_NEAR(left["value"].get<double>(), ra, 1e-12);
+  EXPECT_EQ(left["loaded"], Json::parse(R"({"L": [2]})"));
+  // Each combination is there with every load in place, as a beam that
+  // reads back; the types are in the beam.
+  EXPECT_EQ(document["combinations"][1]["name"], "1.2D + 1.6L");
+  EXPECT_EQ(document["combinations"][1]["factors"],
+            Json::parse(R"({"D": 1.2, "L": 1.6})"));
+  EXPECT_NEAR(document["combinations"][1]["beam"]["reactions"][1]["moment"]
+                  .get<double>(),
+              middle(3.3, 3.3), 1e-12);
+  EXPECT_EQ(document["beam"]["loads"][1]["type"], "L");
+
+  const Captured text = beam(words);
+  EXPECT_NE(text.out.find("       Envelope of the 5 combinations, L placed "
+                          "span by span:\n"
+                          "       Spans: 1 from 0 ft to 12 ft, 2 from 12 ft "
+                          "to 30 ft\n"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("smallest -1.8225 kips under 1.2D + 1.6L, L on "
+                          "span 2\n"),
+            std::string::npos)
+      << text.out;
+}
+
+// A simple beam of 20 ft under 2 kips/ft of live load and 1 of dead: the
+// live load deflects it 5 w L^4 / 384 E I, L/966.7.
+TEST(BeamCommand, ChecksADeflectionUnderTheLoadsItNames) {
+  const std::vector<std::string> words = {
+      "L=20",        "pin@0",  "pin@20", "w=1@0..20:D",
+      "w=2@0..20:L", "E=29e6", "I=1000"};
+  std::vector<std::string> limits = words;
+  limits.insert(limits.end(),
+                {"--limit=L:L/360", "--limit=L:L/1000", "--limit=D+L:L/360",
+                 "--pattern=L", "--combo=D+L"});
+  const Captured run = beam(limits);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("Limit L:L/360: pass under L (L/966.6 over the 20 "
+                         "ft span)\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("Limit L:L/1000: fail under L (L/966.6 over the 20 "
+                         "ft span)\n"),
+            std::string::npos);
+  // Under D + L: 3 kips/ft, L/644.4.
+  EXPECT_NE(run.out.find("Limit D+L:L/360: pass under D + L (L/644.4 over "
+                         "the 20 ft span)\n"),
+            std::string::npos);
+}
+
+TEST(BeamCommand, RefusesCombinationsItCannotRead) {
+  const std::vector<std::string> beam_words = {
+      "L=10", "pin@0", "pin@10", "w=1@0..10:D", "E=29e6", "I=100"};
+  const struct {
+    std::vector<std::string> more;
+    int status;
+    std::string message;
+  } cases[] = {
+      {{"P=5@5", "--combos=lrfd"},
+       2,
+       "girder: 'P=5@5': with combinations or a limit under some loads, "
+       "each load has its type"},
+      {{"P=5@5:Q"}, 2, "girder: 'P=5@5:Q': a load's type, after the ':', is"},
+      {{"--combos=aisc"}, 2, "girder: --combos takes lrfd or asd, not 'aisc'"},
+      {{"--combo=1.2X"}, 2, "girder: --combo: '1.2X' is not a combination"},
+      {{"--pattern=L"}, 2, "girder: --pattern places a load type span by span"},
+      {{"--pattern=Q", "--combos=asd"},
+       2,
+       "girder: --pattern takes load types"},
+      {{"--limit=S:L/360"},
+       1,
+       "girder: the limit S:L/360 is under S, and no load of the beam is of "
+       "its types"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> words = beam_words;
+    words.insert(words.end(), c.more.begin(), c.more.end());
+    const Captured run = beam(words);
+    EXPECT_EQ(run.status, c.status) << run.errors;
+    EXPECT_TRUE(run.errors.starts_with(c.message)) << run.errors;
+    EXPECT_EQ(run.out, "");
+  }
 }
 
 }  // namespace

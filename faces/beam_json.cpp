@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "faces/beam_text.h"
+#include "model/combinations.h"
 
 namespace beamcalc {
 
@@ -34,6 +35,12 @@ const char* kind_name(const Support& support) {
       return "guided";
   }
   return "";
+}
+
+// A load's type, or null for none.
+Json type_json(LoadType type) {
+  return type == LoadType::none ? Json(nullptr)
+                                : Json(std::string(load_type_name(type)));
 }
 
 // A name, or null for none.
@@ -171,6 +178,20 @@ std::string name(const Json& object, const std::string& where) {
   return object["name"].get<std::string>();
 }
 
+// A load's type, or none (absent or null).
+LoadType type(const Json& object, const std::string& where) {
+  if (!object.contains("type") || object["type"].is_null()) {
+    return LoadType::none;
+  }
+  const Json& t = object["type"];
+  const LoadType type =
+      t.is_string() ? load_type_named(t.get<std::string>()) : LoadType::none;
+  if (type == LoadType::none) {
+    refuse(where + "/type", "a load's type is D, L, Lr, S, R, W or null");
+  }
+  return type;
+}
+
 void only(const Json& object, const std::string& where,
           std::initializer_list<const char*> keys) {
   for (const auto& [key, value] : object.items()) {
@@ -225,13 +246,15 @@ Json beam_json(const Solution& s, UnitSystem system) {
     loads.push_back({{"kind", "point"},
                      {"x", out(position, p.x)},
                      {"force", out(force, p.force)},
-                     {"name", name_json(p.name)}});
+                     {"name", name_json(p.name)},
+                     {"type", type_json(p.type)}});
   }
   for (const AppliedMoment& m : beam.moments) {
     loads.push_back({{"kind", "moment"},
                      {"x", out(position, m.x)},
                      {"moment", out(moment, m.moment)},
-                     {"name", name_json(m.name)}});
+                     {"name", name_json(m.name)},
+                     {"type", type_json(m.type)}});
   }
   for (const DistributedLoad& d : beam.distributed_loads) {
     loads.push_back({{"kind", "distributed"},
@@ -239,7 +262,8 @@ Json beam_json(const Solution& s, UnitSystem system) {
                      {"x2", out(position, d.x2)},
                      {"w1", out(force_per_length, d.w1)},
                      {"w2", out(force_per_length, d.w2)},
-                     {"name", name_json(d.name)}});
+                     {"name", name_json(d.name)},
+                     {"type", type_json(d.type)}});
   }
   json["E"] = out.optional(modulus, beam.E);
   json["I"] = out.optional(second_moment, beam.I);
@@ -339,25 +363,25 @@ Beam beam_from_json(const Json& object) {
                                  ? l["kind"].get<std::string>()
                                  : "";
     if (kind == "point") {
-      only(l, where, {"kind", "x", "force", "name"});
+      only(l, where, {"kind", "x", "force", "name", "type"});
       const double x = units.in_model(position, number(l, "x", where));
       beam.point_loads.push_back(
-          {x, units.in_model(force, number(l, "force", where)),
-           name(l, where)});
+          {x, units.in_model(force, number(l, "force", where)), name(l, where),
+           type(l, where)});
     } else if (kind == "moment") {
-      only(l, where, {"kind", "x", "moment", "name"});
+      only(l, where, {"kind", "x", "moment", "name", "type"});
       const double x = units.in_model(position, number(l, "x", where));
       beam.moments.push_back(
           {x, units.in_model(moment, number(l, "moment", where)),
-           name(l, where)});
+           name(l, where), type(l, where)});
     } else if (kind == "distributed") {
-      only(l, where, {"kind", "x1", "x2", "w1", "w2", "name"});
+      only(l, where, {"kind", "x1", "x2", "w1", "w2", "name", "type"});
       const double x1 = units.in_model(position, number(l, "x1", where));
       const double x2 = units.in_model(position, number(l, "x2", where));
       beam.distributed_loads.push_back(
           {x1, x2, units.in_model(force_per_length, number(l, "w1", where)),
            units.in_model(force_per_length, number(l, "w2", where)),
-           name(l, where)});
+           name(l, where), type(l, where)});
     } else {
       refuse(where + "/kind", "a load's kind is point, moment or distributed");
     }
@@ -383,9 +407,8 @@ Beam beam_from_json(const Json& object) {
     const Json& p = points[i];
     if (!p.is_object()) refuse(where, "a point is an object");
     only(p, where, {"name", "x"});
-    beam.points.push_back(
-        {name(p, where).empty() ? "X" : name(p, where),
-         units.in_model(position, number(p, "x", where))});
+    beam.points.push_back({name(p, where).empty() ? "X" : name(p, where),
+                           units.in_model(position, number(p, "x", where))});
   }
   return beam;
 }

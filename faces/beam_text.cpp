@@ -147,7 +147,18 @@ std::string beam_block(const Solved& solved, OutputUnits units,
   return text + solution_lines(*solved.solution, units);
 }
 
-std::string solution_lines(const Solution& s, OutputUnits units, bool named) {
+const char signs_lines[] =
+    "       Signs: loads down, reactions up; shear is the sum of the forces "
+    "left\n"
+    "       of x, upward; moment sagging; deflection downward.\n";
+
+std::string value_text(Quantity quantity, double value, OutputUnits units,
+                       double scale) {
+  return Say(units)(quantity, value, scale);
+}
+
+std::string solution_lines(const Solution& s, OutputUnits units, bool named,
+                           bool signs) {
   using enum Quantity;
   const Say say(units);
   std::string text;
@@ -199,10 +210,7 @@ std::string solution_lines(const Solution& s, OutputUnits units, bool named) {
       text += "       Deflection ratio: none (" + no_ratio(s) + ")\n";
     }
   }
-  text +=
-      "       Signs: loads down, reactions up; shear is the sum of the forces "
-      "left\n"
-      "       of x, upward; moment sagging; deflection downward.\n";
+  if (signs) text += signs_lines;
   return text;
 }
 

@@ -53,6 +53,14 @@ std::string beam_block(const Solved& solved, OutputUnits units = {},
 // solution; with `named`, each reaction says the name of its support
 // where it has one (a case's supports are named for its messages only).
 std::string solution_lines(const Solution& solution, OutputUnits units = {},
-                           bool named = false);
+                           bool named = false, bool signs = true);
+
+// The two lines that end the block: the sign convention in words.
+extern const char signs_lines[];
+
+// A value of the quantity in the output's unit, with its unit, as the
+// block writes it ("12.5 ft-kips"); 0 within rounding of `scale`.
+std::string value_text(Quantity quantity, double value, OutputUnits units,
+                       double scale = 0.0);
 
 }  // namespace beamcalc

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <variant>
 
+#include "model/combinations.h"
 #include "model/units.h"
 
 namespace beamcalc {
@@ -129,18 +130,37 @@ std::pair<std::string_view, std::string_view> split_at(const Word& word,
   return {value.substr(0, at), value.substr(at + 1)};
 }
 
+// The load type after the last ':' of a load's value ("0..30ft:D"),
+// which it leaves without it; none without one.
+LoadType type_of(const Word& word, std::string_view& value) {
+  const std::size_t colon = value.rfind(':');
+  if (colon == std::string_view::npos) return LoadType::none;
+  const LoadType type = load_type_named(value.substr(colon + 1));
+  if (type == LoadType::none) {
+    word.refuse("a load's type, after the ':', is D, L, Lr, S, R or W");
+  }
+  value = value.substr(0, colon);
+  return type;
+}
+
 void read_load(const Word& word, const Head& head, std::string_view value,
-               Beam& beam) {
+               Beam& beam, bool need_type) {
+  const LoadType type = type_of(word, value);
+  if (need_type && type == LoadType::none) {
+    word.refuse(
+        "with combinations or a limit under some loads, each load has its "
+        "type after a colon: :D, :L, :Lr, :S, :R or :W");
+  }
   if (head.kind == "P") {
     const auto [force, at] = split_at(word, value, "P=FORCE@X");
     const double x = word.value(at, Quantity::position, "the load's place");
     beam.point_loads.push_back(
-        {x, word.value(force, Quantity::force, "P"), name_of(head)});
+        {x, word.value(force, Quantity::force, "P"), name_of(head), type});
   } else if (head.kind == "M") {
     const auto [moment, at] = split_at(word, value, "M=MOMENT@X");
     const double x = word.value(at, Quantity::position, "the moment's place");
     beam.moments.push_back(
-        {x, word.value(moment, Quantity::moment, "M"), name_of(head)});
+        {x, word.value(moment, Quantity::moment, "M"), name_of(head), type});
   } else {
     const auto [load, at] =
         split_at(word, value, "w=LOAD@X1..X2 or w=LOAD1..LOAD2@X1..X2");
@@ -153,13 +173,13 @@ void read_load(const Word& word, const Head& head, std::string_view value,
     } else {
       std::tie(w1, w2) = word.range(load, Quantity::force_per_length, "w");
     }
-    beam.distributed_loads.push_back({x1, x2, w1, w2, name_of(head)});
+    beam.distributed_loads.push_back({x1, x2, w1, w2, name_of(head), type});
   }
 }
 
 }  // namespace
 
-Beam beam_of_words(std::span<const std::string> words) {
+Beam beam_of_words(std::span<const std::string> words, bool need_types) {
   Beam beam;
   beam.length = std::numeric_limits<double>::quiet_NaN();
   beam.length_name = "L";
@@ -198,7 +218,7 @@ Beam beam_of_words(std::span<const std::string> words) {
       beam.points.push_back({head.name.empty() ? "X" : std::string(head.name),
                              word.value(value, Quantity::position, "X")});
     } else if (head.kind == "P" || head.kind == "M" || head.kind == "w") {
-      read_load(word, head, value, beam);
+      read_load(word, head, value, beam, need_types);
     } else {
       word.refuse(std::string("a beam's words are ") + beam_words_help);
     }

@@ -8,8 +8,9 @@
 //
 // A support or load may carry a name, after its kind and a dot
 // (pin.A@0, P.crane=12kip@20ft, w.roof=1.5klf@0..30ft), which the outputs
-// use. In a range the end written without a unit takes the unit of the
-// other end: w=1..2kN/m is 1 to 2 kN/m.
+// use; a load may carry its load type after a colon (w=0.75klf@0..30ft:D,
+// P=5kip@24:L), which the load combinations read. In a range the end written
+// without a unit takes the unit of the other end: w=1..2kN/m is 1 to 2 kN/m.
 #pragma once
 
 #include <span>
@@ -29,8 +30,9 @@ struct BeamWordError {
 
 // The beam the words describe, in the model's units; its length is NaN
 // when no word gives it. Throws BeamWordError for the first word it does
-// not understand, or that gives the length, E or I twice.
-Beam beam_of_words(std::span<const std::string> words);
+// not understand, or that gives the length, E or I twice; with
+// `need_types`, for a load without its type too.
+Beam beam_of_words(std::span<const std::string> words, bool need_types = false);
 
 // The words of a beam file: separated by blanks, tabs and line ends, a `#`
 // starting a comment that runs to the end of its line.

@@ -35,7 +35,7 @@ TEST(BeamWords, ReadsAContinuousBeamInUsUnits) {
   ASSERT_EQ(b.supports.size(), 3u);
   EXPECT_EQ(b.supports[1].x, 12);
   EXPECT_EQ(b.supports[2].kind(), SupportKind::pin);  // a roller is a pin
-  EXPECT_EQ(b.supports[2].name, "");  // unnamed
+  EXPECT_EQ(b.supports[2].name, "");                  // unnamed
   ASSERT_EQ(b.distributed_loads.size(), 2u);
   EXPECT_EQ(b.distributed_loads[1].x1, 12);
   EXPECT_EQ(b.distributed_loads[1].w2, 3.3);

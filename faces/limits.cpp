@@ -78,7 +78,13 @@ std::optional<DeflectionLimit> parse_limit(std::string_view text) {
 
 LimitCheck check_limit(const Solution& solution, const DeflectionLimit& limit,
                        OutputUnits units) {
-  const std::optional<DeflectionRatio>& ratio = solution.deflection_ratio();
+  return check_limit(solution, limit, solution.deflection_ratio(),
+                     larger_in_size(*solution.deflection_range()).value, units);
+}
+
+LimitCheck check_limit(const Solution& solution, const DeflectionLimit& limit,
+                       const std::optional<DeflectionRatio>& ratio,
+                       double largest_deflection, OutputUnits units) {
   if (limit.is_ratio) {
     // A beam that does not deflect, or too little for a ratio, meets every
     // ratio.
@@ -92,8 +98,7 @@ LimitCheck check_limit(const Solution& solution, const DeflectionLimit& limit,
   }
   // Held in the output's unit, where the figure is written.
   const double deflection =
-      units(Quantity::deflection,
-            std::fabs(larger_in_size(*solution.deflection_range()).value));
+      units(Quantity::deflection, std::fabs(largest_deflection));
   const double most = units(Quantity::deflection, limit.value);
   const auto meets = [](double d, double at_most) { return d <= at_most; };
   const bool pass = meets(deflection, most);

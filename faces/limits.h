@@ -17,6 +17,9 @@ struct DeflectionLimit {
   std::string text;  // as written
   bool is_ratio;
   double value;  // the N of L/N, or the deflection in the model's inches
+  // The loads it is checked under, as written before a ':' ("L", "D+L");
+  // empty for every load as typed.
+  std::string loading = {};
 };
 
 // The limit that `text` writes, or nothing when it writes none. Its
@@ -33,5 +36,12 @@ struct LimitCheck {
 // the verdict.
 LimitCheck check_limit(const Solution& solution, const DeflectionLimit& limit,
                        OutputUnits units = {});
+
+// The same for a deflection ratio and a largest deflection (inches, of
+// either sign) found otherwise, as an envelope finds them; `solution` is
+// of the same beam, for the words of its spans.
+LimitCheck check_limit(const Solution& solution, const DeflectionLimit& limit,
+                       const std::optional<DeflectionRatio>& ratio,
+                       double largest_deflection, OutputUnits units);
 
 }  // namespace beamcalc

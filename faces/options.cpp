@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <map>
+#include <variant>
 
 #include "faces/along.h"
 #include "faces/messages.h"
@@ -44,6 +45,25 @@ std::size_t batch_jobs(std::string_view text) {
                    std::to_string(most) + ", not '" + std::string(text) + "'"};
 }
 
+// A limit, with the loads it is checked under before a ':' for girder
+// beam; nothing when it is none.
+std::optional<DeflectionLimit> limit_of(std::string_view text,
+                                        Command command) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos) return parse_limit(text);
+  if (command != Command::beam) return std::nullopt;
+  const std::string_view loading = text.substr(0, colon);
+  if (std::holds_alternative<std::string>(parse_combination(loading))) {
+    return std::nullopt;
+  }
+  std::optional<DeflectionLimit> limit = parse_limit(text.substr(colon + 1));
+  if (limit) {
+    limit->text = std::string(text);
+    limit->loading = std::string(loading);
+  }
+  return limit;
+}
+
 UnitSystem system_named(std::string_view name) {
   if (name == "us") return UnitSystem::us;
   if (name == "si") return UnitSystem::si;
@@ -75,6 +95,9 @@ Arguments parse_arguments(int argc, char** argv, Command command) {
     units,
     file,
     json,
+    combos,
+    combo,
+    pattern,
     help,
     version
   };
@@ -90,6 +113,9 @@ Arguments parse_arguments(int argc, char** argv, Command command) {
       {"units", required_argument, nullptr, units},
       {"file", required_argument, nullptr, file},
       {"json", required_argument, nullptr, json},
+      {"combos", required_argument, nullptr, combos},
+      {"combo", required_argument, nullptr, combo},
+      {"pattern", required_argument, nullptr, pattern},
       {"help", no_argument, nullptr, help},
       {"version", no_argument, nullptr, version},
       {nullptr, 0, nullptr, 0},
@@ -122,12 +148,17 @@ Arguments parse_arguments(int argc, char** argv, Command command) {
         arguments.along = along_steps(optarg);
         break;
       case limit:
-        if (std::optional<DeflectionLimit> parsed = parse_limit(optarg)) {
+        if (std::optional<DeflectionLimit> parsed = limit_of(optarg, command)) {
           arguments.limits.push_back(*parsed);
         } else {
           throw UsageError{
-              "--limit takes L/N or a deflection with its unit, such as "
-              "1in or 25mm, not '" +
+              std::string(command == Command::beam
+                              ? "--limit takes L/N or a deflection with its "
+                                "unit, such as 1in or 25mm, after the loads "
+                                "it is under and a colon or not (L:L/360, "
+                                "D+L:L/240), not '"
+                              : "--limit takes L/N or a deflection with its "
+                                "unit, such as 1in or 25mm, not '") +
               std::string(optarg) + "'"};
         }
         break;
@@ -168,6 +199,43 @@ Arguments parse_arguments(int argc, char** argv, Command command) {
         }
         once(file, "--file or --json", optarg);
         (option == file ? arguments.file : arguments.json) = optarg;
+        break;
+      case combos:
+      case combo:
+      case pattern:
+        if (command != Command::beam) {
+          throw UsageError{"unknown or ambiguous option '" + given + "'"};
+        }
+        if (option == combos) {
+          once(option, "--combos", optarg);
+          const std::string_view code = optarg;
+          if (code != "lrfd" && code != "asd") {
+            throw UsageError{"--combos takes lrfd or asd, not '" +
+                             std::string(code) + "'"};
+          }
+          arguments.combos = code == "lrfd" ? Code::lrfd : Code::asd;
+        } else if (option == combo) {
+          auto parsed = parse_combination(optarg);
+          if (std::string* why = std::get_if<std::string>(&parsed)) {
+            throw UsageError{"--combo: " + *why};
+          }
+          arguments.combinations.push_back(std::get<Combination>(parsed));
+        } else {
+          for (std::string_view rest = optarg;;) {
+            const std::size_t comma = rest.find(',');
+            const std::string_view name = rest.substr(0, comma);
+            const LoadType type = load_type_named(name);
+            if (type == LoadType::none) {
+              throw UsageError{
+                  "--pattern takes load types (D, L, Lr, S, R "
+                  "or W), not '" +
+                  std::string(name) + "'"};
+            }
+            arguments.patterns.push_back(type);
+            if (comma == std::string_view::npos) break;
+            rest.remove_prefix(comma + 1);
+          }
+        }
         break;
       case help:
         arguments.help = true;
@@ -221,6 +289,18 @@ Arguments parse_arguments(int argc, char** argv, Command command) {
         std::string(arguments.file ? "--file" : "--json") +
         " reads the beam's words from a file, and takes none besides: '" +
         arguments.assignments.front() + "'"};
+  }
+  if (!arguments.patterns.empty() && !arguments.combos &&
+      arguments.combinations.empty()) {
+    throw UsageError{
+        "--pattern places a load type span by span in the load "
+        "combinations; give --combos or --combo too"};
+  }
+  if ((arguments.combos || !arguments.combinations.empty()) &&
+      (arguments.diagram || arguments.svg)) {
+    throw UsageError{
+        "--diagram and --svg draw one loading; with load combinations, "
+        "--along tabulates their envelope"};
   }
   if (arguments.jobs && !arguments.batch) {
     throw UsageError{"--jobs sets the threads of a --batch; give both"};

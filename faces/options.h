@@ -11,6 +11,7 @@
 
 #include "faces/limits.h"
 #include "faces/output_units.h"
+#include "model/combinations.h"
 
 namespace beamcalc {
 
@@ -37,6 +38,11 @@ struct Arguments {
   std::optional<std::string> file;       // the beam's words, or "-"
   std::optional<std::string> json;       // the beam's object, or "-"
   std::vector<std::string> assignments;  // the words that are not options
+  // girder beam's load combinations: the code's, the user's own, and the
+  // types placed span by span.
+  std::optional<Code> combos;
+  std::vector<Combination> combinations;
+  std::vector<LoadType> patterns;
 };
 
 // The arguments, or a UsageError that says what is wrong with them.

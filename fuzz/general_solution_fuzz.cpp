@@ -24,7 +24,6 @@
 #include <string_view>
 #include <vector>
 
-#include "model/beam.h"
 #include "faces/along.h"
 #include "faces/beam_json.h"
 #include "faces/beam_text.h"
@@ -34,6 +33,7 @@
 #include "faces/limits.h"
 #include "faces/svg.h"
 #include "fuzz/prints_non_finite.h"
+#include "model/beam.h"
 
 namespace {
 

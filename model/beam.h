@@ -105,14 +105,20 @@ struct Hinge {
   std::string name = {};
 };
 
+// What a load is, as the building code's load combinations name it: dead,
+// live, roof live, snow, rain or wind; none when not said. The solution
+// itself does not look at it.
+enum class LoadType : unsigned char { none, D, L, Lr, S, R, W };
+
 // Each load carries, for messages, what places it in the inputs' terms
-// ("P at a").
+// ("P at a"), and its type.
 
 // A force, downward positive.
 struct PointLoad {
   double x;
   double force;
   std::string name = {};
+  LoadType type = LoadType::none;
 };
 
 // An applied moment, clockwise positive. At the left end of a span a
@@ -121,6 +127,7 @@ struct AppliedMoment {
   double x;
   double moment;
   std::string name = {};
+  LoadType type = LoadType::none;
 };
 
 // A load per unit length, downward positive, varying linearly from w1 at x1
@@ -131,6 +138,7 @@ struct DistributedLoad {
   double w1;
   double w2;
   std::string name = {};
+  LoadType type = LoadType::none;
 };
 
 // A point of the beam that a case asks about: the input that places it and

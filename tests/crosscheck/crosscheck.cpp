@@ -107,8 +107,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/beam.h"
 #include "faces/beam_json.h"
+#include "model/beam.h"
 
 namespace {
 
