@@ -118,7 +118,11 @@ class Units {
     if (!object.contains("units")) return;
     const Json& units = object["units"];
     if (!units.is_object()) refuse("/units", "units is an object");
-    for (const auto& [key, value] : units.items()) {
+    for (const auto& item : units.items()) {
+      // A lambda names the key, not a structured binding: clang 14 cannot
+      // capture one.
+      const std::string& key = item.key();
+      const Json& value = item.value();
       const auto* member =
           std::find_if(std::begin(unit_members), std::end(unit_members),
                        [&](const auto& m) { return key == m.first; });
@@ -194,7 +198,8 @@ LoadType type(const Json& object, const std::string& where) {
 
 void only(const Json& object, const std::string& where,
           std::initializer_list<const char*> keys) {
-  for (const auto& [key, value] : object.items()) {
+  for (const auto& item : object.items()) {
+    const std::string& key = item.key();
     if (std::none_of(keys.begin(), keys.end(),
                      [&](const char* k) { return key == k; })) {
       refuse(where + "/" + key, "a member " + key + " is not known here");

@@ -13,7 +13,7 @@ CaseResults solve_case(const CaseDefinition& definition,
     in[i] = typed.empty() ? static_cast<double>(inputs[i]) : typed[i];
   }
   for (std::size_t j = 0; j < definition.results.size(); ++j) {
-    out[j] = r.values[j];
+    out[j] = static_cast<double>(r.values[j]);
   }
   for (std::size_t j = 0; j < definition.results.size(); ++j) {
     const Condition& when = definition.results[j].when;
