@@ -23,8 +23,11 @@ namespace beamcalc {
 
 namespace {
 
-// The lines of a block, read, computed and written together.
-constexpr std::size_t lines_per_block = 256;
+// The lines of a block, read, computed and written together. Each block
+// passes between threads twice, and a thread that waits for one sleeps: on
+// a busy machine a larger block is woken for less often (1024 lines made
+// 8 threads half again as fast as 256), for about 11 MB more memory.
+constexpr std::size_t lines_per_block = 1024;
 
 // A field that is not a number, as a message or the table shows it: its
 // first 40 bytes, as every message shows bytes.

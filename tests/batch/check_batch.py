@@ -271,7 +271,7 @@ def check_one_stream(program, data):
     of threads, no message cuts a row, and each message comes after the row
     of its line, at most a block of rows later (the batch writes a block's
     messages once its rows are out)."""
-    block = 256  # lines a block holds
+    block = 1024  # lines a block holds
     one = merged(program, ["--batch", "--jobs=1"], data)
     for jobs in (2, 3, 8):
         check(merged(program, ["--batch", "--jobs=%d" % jobs], data) == one,
