@@ -20,6 +20,7 @@
 #include "faces/memory_reserve.h"
 #include "faces/messages.h"
 #include "faces/options.h"
+#include "faces/support_parts.h"
 #include "faces/svg.h"
 #include "faces/whole_file.h"
 
@@ -52,6 +53,7 @@ std::string help_text() {
          "  pin@X  roller@X      a support that holds the deflection\n"
          "  fixed@X              one that holds the deflection and the rotation\n"
          "  guided@X             one that holds the rotation, free to deflect\n"
+         "  hinge@X              an internal hinge: no moment there, the slope may jump\n"
          "  P=FORCE@X            a point load, downward positive\n"
          "  M=MOMENT@X           an applied moment, clockwise positive: M=10@0 sags a\n"
          "                       span's left end, M=10@L hogs its right end\n"
@@ -59,6 +61,16 @@ std::string help_text() {
          "  w=LOAD1..LOAD2@X1..X2  a load varying linearly from X1 to X2\n"
          "  E=MODULUS I=SECOND_MOMENT  the section, for slopes and deflections\n"
          "  X=POSITION           a point to report, as many as wanted\n"
+         "A support's place may be followed by how it holds the beam, one or more of:\n"
+         "  :k=STIFFNESS         a spring holds the deflection (pin, roller or fixed),\n"
+         "                       pushing back k times the deflection; bare in kips/in\n"
+         "  :kr=STIFFNESS        a spring holds the rotation (fixed or guided), a\n"
+         "                       semi-rigid end; a moment per radian, bare in ft-kips/rad\n"
+         "  :settle=DEFLECTION   the support settles, downward positive; bare in inches\n"
+         "  :turn=ROTATION       a fixed or guided support turns, clockwise positive: the\n"
+         "                       beam leaves it going down to the right; bare in radians\n"
+         "as in pin@20ft:k=50kip/in, fixed@0:kr=20000kip-ft/rad, pin@30:settle=0.625in or\n"
+         "fixed@0:turn=0.002rad; E and I are then needed.\n"
          "A support or load may be named after its kind and a dot (pin.A@0,\n"
          "P.crane=12kip@20ft), and the outputs use the name; in a range an end without\n"
          "a unit takes the other end's (w=1..2kN/m@0..6m). A load may end in its type\n"
@@ -86,7 +98,8 @@ std::string help_text() {
          "                   (L:L/360, D+L:L/240); repeatable\n"
          "  --diagram        draw the diagrams with text; --ascii in plain ASCII\n"
          "  --svg=FILE       write the beam and its diagrams as an SVG picture (- for\n"
-         "                   standard output, instead of the results)\n"
+         "                   standard output, instead of the results); with\n"
+         "                   combinations, both draw their envelope\n"
          "  --batch[=FILE]   read JSON Lines, one beam object a line, and write one\n"
          "                   result a line\n"
          "  --help           display this help and exit\n"
@@ -225,8 +238,24 @@ Solution solved(Beam&& beam) {
 LimitCheck check_one(const DeflectionLimit& limit, const Solution& s,
                      const std::optional<CombinationRun>& run,
                      OutputUnits units) {
-  if (limit.loading.empty()) return check_limit(s, limit, units);
-  const Combination c = std::get<Combination>(parse_combination(limit.loading));
+  const bool patterns =
+      run &&
+      std::any_of(run->cases.types().begin(), run->cases.types().end(),
+                  [&](LoadType type) { return run->cases.is_patterned(type); });
+  if (limit.loading.empty() && !patterns) return check_limit(s, limit, units);
+  // Under the loads named, those alone; without a name, every load as
+  // typed and the imposed movements, the patterned types placed span by
+  // span to do the most harm.
+  Combination c;
+  if (limit.loading.empty()) {
+    c.name = "every load";
+    for (LoadType type : run->cases.types()) {
+      c.factors[index_of(type)] = 1.0;
+    }
+  } else {
+    c = std::get<Combination>(parse_combination(limit.loading));
+    c.movements = 0.0;
+  }
   const LoadCases& cases = run->cases;
   bool present = false;
   bool patterned = false;
@@ -331,6 +360,20 @@ Json result_json(const Arguments& arguments, const Solution& s,
 
 // The picture's caption: the beam's supports and loads, each by its name
 // or, without one, by what it is and where.
+// Items joined by commas, in lines of about `width` characters.
+std::vector<std::string> wrapped(const std::vector<std::string>& items,
+                                 std::size_t width) {
+  std::vector<std::string> lines(1);
+  for (const std::string& item : items) {
+    if (!lines.back().empty() && lines.back().size() + item.size() > width) {
+      lines.back() += ",";
+      lines.emplace_back();
+    }
+    lines.back() += (lines.back().empty() ? "" : ", ") + item;
+  }
+  return lines;
+}
+
 std::vector<std::string> caption_of(const Beam& beam, OutputUnits units) {
   using enum Quantity;
   const auto at = [&](double x) {
@@ -343,41 +386,85 @@ std::vector<std::string> caption_of(const Beam& beam, OutputUnits units) {
   };
   std::vector<std::string> names;
   for (const Support& s : beam.supports) {
-    const std::optional<SupportKind> kind = s.kind();
-    const char* what = !kind                          ? "support"
-                       : *kind == SupportKind::fixed  ? "fixed"
-                       : *kind == SupportKind::guided ? "guided"
-                                                      : "pin";
-    names.push_back(s.name.empty() ? std::string(what) + " at " + at(s.x)
-                                   : s.name);
+    // What holds the beam, its springs and imposed movements with it.
+    const SupportParts parts = parts_of(s);
+    std::string what = support_kind_name(parts.kind);
+    if (parts.k) what += " on a spring of " + value(stiffness, *parts.k);
+    if (parts.kr) {
+      what += " with a rotational spring of " +
+              value(rotational_stiffness, *parts.kr);
+    }
+    if (parts.settle) what += " settling " + value(deflection, *parts.settle);
+    if (parts.turn) what += " turned " + value(rotation, *parts.turn);
+    names.push_back(s.name.empty() ? what + " at " + at(s.x) : s.name);
   }
+  for (const Hinge& h : beam.hinges) {
+    names.push_back(h.name.empty() ? "hinge at " + at(h.x) : h.name);
+  }
+  // A load's type after it, where it has one.
+  const auto typed = [](std::string name, LoadType type) {
+    if (type == LoadType::none) return name;
+    return name + " (" + std::string(load_type_name(type)) + ")";
+  };
   for (const PointLoad& p : beam.point_loads) {
-    names.push_back(p.name.empty()
-                        ? "P " + value(force, p.force) + " at " + at(p.x)
-                        : p.name);
+    names.push_back(typed(p.name.empty()
+                              ? "P " + value(force, p.force) + " at " + at(p.x)
+                              : p.name,
+                          p.type));
   }
   for (const AppliedMoment& m : beam.moments) {
-    names.push_back(m.name.empty()
-                        ? "M " + value(moment, m.moment) + " at " + at(m.x)
-                        : m.name);
+    names.push_back(
+        typed(m.name.empty() ? "M " + value(moment, m.moment) + " at " + at(m.x)
+                             : m.name,
+              m.type));
   }
   for (const DistributedLoad& d : beam.distributed_loads) {
     std::string w = value(force_per_length, d.w1);
     if (d.w2 != d.w1)
       w = shortest_decimal(units(force_per_length, d.w1)) + ".." +
           value(force_per_length, d.w2);
-    names.push_back(d.name.empty()
-                        ? "w " + w + " from " + at(d.x1) + " to " + at(d.x2)
-                        : d.name);
+    names.push_back(typed(
+        d.name.empty() ? "w " + w + " from " + at(d.x1) + " to " + at(d.x2)
+                       : d.name,
+        d.type));
   }
-  std::vector<std::string> lines(1);
-  for (const std::string& name : names) {
-    if (!lines.back().empty() && lines.back().size() + name.size() > 90) {
-      lines.emplace_back();
+  return wrapped(names, 90);
+}
+
+// Why the diagrams cannot be drawn, of the beam or of any combination.
+std::string undrawable(const Solution& s,
+                       const std::optional<CombinationRun>& run) {
+  if (run) {
+    for (const Solution& combination : run->solutions) {
+      if (std::string why = undrawable_value(combination); !why.empty()) {
+        return why;
+      }
     }
-    lines.back() += (lines.back().empty() ? "" : ", ") + name;
   }
-  return lines;
+  return undrawable_value(s);
+}
+
+drawing::Drawn drawn_envelope(const CombinationRun& run) {
+  return drawing::Drawn(run.cases, run.combinations, run.envelope,
+                        run.solutions);
+}
+
+// "envelope of 1.4D, 1.2D + 1.6L, L placed span by span" after `lead`,
+// in lines of about `width` characters.
+std::vector<std::string> envelope_caption(const CombinationRun& run,
+                                          const std::string& lead,
+                                          std::size_t width) {
+  std::vector<std::string> items;
+  for (const Combination& c : run.combinations) {
+    items.push_back((items.empty() ? lead : "") + c.name);
+  }
+  for (LoadType type : run.cases.types()) {
+    if (run.cases.is_patterned(type)) {
+      items.push_back(std::string(load_type_name(type)) +
+                      " placed span by span");
+    }
+  }
+  return wrapped(items, width);
 }
 
 int write_results(const Arguments& arguments, const Solution& s,
@@ -386,11 +473,21 @@ int write_results(const Arguments& arguments, const Solution& s,
   const OutputUnits units = arguments.units;
   if (arguments.svg) {
     if (*arguments.svg != "-") check_picture_is_not_output(*arguments.svg, out);
-    if (const std::string why = undrawable_value(s); !why.empty()) {
+    if (const std::string why = undrawable(s, run); !why.empty()) {
       throw NotABeam{why};
     }
+    std::vector<std::string> caption = caption_of(s.beam(), units);
+    if (combined) {
+      for (std::string& line : envelope_caption(*run, "envelope of ", 90)) {
+        caption.push_back(std::move(line));
+      }
+      caption.push_back(
+          "the thin lines: each combination with every load in place");
+    }
     const std::string svg =
-        svg_picture(s, "girder beam", caption_of(s.beam(), units), units);
+        combined
+            ? svg_picture(drawn_envelope(*run), "girder beam", caption, units)
+            : svg_picture(s, "girder beam", caption, units);
     if (*arguments.svg == "-") {
       write(out, svg);
       return 0;
@@ -443,11 +540,20 @@ int write_results(const Arguments& arguments, const Solution& s,
                     : solution_lines(s, units, true));
       all_pass = check_limits(arguments, s, run, &text, nullptr);
       if (arguments.diagram) {
-        if (const std::string why = undrawable_value(s); !why.empty()) {
+        if (const std::string why = undrawable(s, run); !why.empty()) {
           write(out, text);
           throw NotABeam{why};
         }
-        text += "\n" + text_diagrams(s, arguments.ascii, units);
+        text += "\n";
+        if (combined) {
+          for (const std::string& line :
+               envelope_caption(*run, "Envelope of ", 76)) {
+            text += line + "\n";
+          }
+          text += text_diagrams(drawn_envelope(*run), arguments.ascii, units);
+        } else {
+          text += text_diagrams(s, arguments.ascii, units);
+        }
       }
       write(out, text);
       break;

@@ -88,6 +88,202 @@ TEST(BeamCommand, SolvesTextbookBeamsThatNoCaseIs) {
   EXPECT_NEAR(reaction(fixed, 1), 10.5, 1e-12);
 }
 
+// Springs, settlements, turns and hinges, written in their units, against
+// the closed forms of the textbooks. E = 29000 ksi and I = 500 in^4 give
+// EI = 1.45e7 kip in^2.
+TEST(BeamCommand, SolvesSpringsSettlementsTurnsAndHingesInClosedForm) {
+  constexpr double EI = 1.45e7;               // kip in^2
+  constexpr double EI_ft = EI / 144;          // kip ft^2
+  constexpr double kN = 1 / 4.4482216152605;  // kips
+  const std::vector<std::string> section = {"E=29000ksi", "I=500in4"};
+  struct Case {
+    const char* what;
+    std::vector<std::string> words;
+    std::vector<std::pair<const char*, double>> expected;  // JSON pointers
+    double relative;
+  };
+  std::vector<Case> cases;
+  // A cantilever of L = 10 ft = 120 in with P = 10 kips at its tip, on a
+  // spring k there: the tip deflects P / (k + 3 EI / L^3), and the spring
+  // takes k times that. As k falls it is the free cantilever, P L^3 / 3EI
+  // at the tip; as k grows the propped one, the prop taking all of P.
+  const double L = 120, P = 10, cantilever = 3 * EI / (L * L * L);
+  for (const auto& [k_word, k] :
+       {std::pair{"0.001lb/in", 1e-6}, std::pair{"50kip/in", 50.0},
+        std::pair{"1e9kN/mm", 1e9 * kN * 25.4}}) {
+    const double tip = P / (k + cantilever);
+    cases.push_back({k_word,
+                     {"L=10ft", "fixed@0", std::string("pin@10ft:k=") + k_word,
+                      "P=10kip@10ft", "X=10ft"},
+                     {{"/at/0/deflection", tip},
+                      {"/reactions/1/force", k * tip},
+                      {"/reactions/0/force", P - k * tip}},
+                     1e-9});
+  }
+  cases.push_back({"free as k falls",
+                   cases[0].words,
+                   {{"/at/0/deflection", P * L * L * L / (3 * EI)}},
+                   1e-7});
+  cases.push_back({"propped as k grows",
+                   cases[2].words,
+                   {{"/reactions/1/force", P}, {"/reactions/0/moment", 0.0}},
+                   1e-6});
+  // A propped cantilever of 20 ft under w = 1 klf whose prop settles by
+  // d = 0.625 in (15.875 mm): the prop's 3 w L / 8 less 3 EI d / L^3.
+  const double settled = 3 * EI * 0.625 / (240.0 * 240 * 240);
+  cases.push_back(
+      {"settling prop",
+       {"L=20ft", "fixed@0", "pin@20ft:settle=15.875mm", "w=1klf@0..20ft"},
+       {{"/reactions/1/force", 7.5 - settled},
+        {"/reactions/0/force", 12.5 + settled}},
+       1e-12});
+  // Fixed at both ends, 20 ft, the right end settling by d = 0.5 in:
+  // 6 EI d / L^2 at the ends, hogging at the left, sagging at the right.
+  const double fixed_end = 6 * EI * 0.5 / (240.0 * 240) / 12;  // ft-kips
+  cases.push_back({"settling fixed end",
+                   {"L=20ft", "fixed@0", "fixed@20ft:settle=0.5in"},
+                   {{"/reactions/0/moment", -fixed_end},
+                    {"/reactions/1/moment", fixed_end},
+                    {"/reactions/0/force", 2 * fixed_end / 20}},
+                   1e-12});
+  // The same beam with its left end turned clockwise by 0.002 rad: the
+  // beam leaves it going down, 4 EI t / L sagging there and 2 EI t / L
+  // hogging at the other end, the couples that the supports apply.
+  const double near = 4 * EI_ft * 0.002 / 20, far = 2 * EI_ft * 0.002 / 20;
+  cases.push_back({"turned fixed end",
+                   {"L=20ft", "fixed@0:turn=2mrad", "fixed@20ft"},
+                   {{"/reactions/0/moment", near},
+                    {"/reactions/1/moment", -far},
+                    {"/reactions/0/couple", near},
+                    {"/reactions/1/couple", far},
+                    {"/reactions/0/force", -(near + far) / 20}},
+                   1e-12});
+  // Rotational springs k at both ends of a span of 20 ft under w = 1
+  // klf: end moments w L^2 / 12 / (1 + 2 EI / k L), from the simple beam's
+  // 0 as k falls to the fixed one's 33.33 as it grows; the middle takes
+  // w L^2 / 8 less that.
+  for (const auto& [kr_word, kr] :
+       {std::pair{"1e-3", 1e-3}, std::pair{"10000kN-m/rad", 1e4 * kN / 0.3048},
+        std::pair{"10069.44444444444", 2 * EI_ft / 20},
+        std::pair{"1e9kip-ft/rad", 1e9}}) {
+    const double end = 400.0 / 12 / (1 + 2 * EI_ft / (kr * 20));
+    cases.push_back(
+        {kr_word,
+         {"L=20ft", std::string("fixed@0:kr=") + kr_word,
+          std::string("fixed@20ft:kr=") + kr_word, "w=1klf@0..20", "X=10"},
+         {{"/reactions/0/moment", -end},
+          {"/reactions/1/moment", -end},
+          {"/reactions/0/couple", -end},
+          {"/reactions/1/couple", end},
+          {"/at/0/moment", 50 - end}},
+         1e-9});
+  }
+  // A hinge at 6 ft between a wall and a pin at 10 ft, P = 12 at 8 ft:
+  // the part beyond the hinge is a simple span, 6 kips on each end, which
+  // the part before it carries as a cantilever. Just left of the hinge the
+  // cantilever's tip turns 6 x 6^2 / 2EI; just right the span turns by the
+  // chord, -(6 x 6^3 / 3EI) / 4, and by its load, 12 x 2 (4^2 - 2^2) / (6 x
+  // 4 EI): -96 / EI in all.
+  cases.push_back({"hinged cantilever",
+                   {"L=10", "fixed@0", "hinge@6", "pin@10", "P=12@8", "X=6"},
+                   {{"/reactions/0/force", 6},
+                    {"/reactions/0/moment", -36},
+                    {"/reactions/1/force", 6},
+                    {"/at/0/moment", 0},
+                    {"/at/0/left/slope", 108 / EI_ft},
+                    {"/at/0/slope", -96 / EI_ft}},
+                   1e-12});
+  // A Gerber beam: spans of 10 ft, hinges at 13 and 17 ft holding a
+  // suspended span of 4 ft under w = 2 klf, 4 kips on each hinge. About
+  // the first support, 10 R2 = 2 x 13 x 6.5 + 4 x 13, so R2 = 22.1 and R1
+  // = 30 - 22.1; over the support the moment is -(2 x 3 x 1.5 + 4 x 3).
+  cases.push_back({"Gerber beam",
+                   {"L=30", "pin@0", "pin@10", "pin@20", "pin@30", "hinge@13",
+                    "hinge@17", "w=2@0..30", "X=10", "X=15"},
+                   {{"/reactions/0/force", 7.9},
+                    {"/reactions/1/force", 22.1},
+                    {"/reactions/2/force", 22.1},
+                    {"/reactions/3/force", 7.9},
+                    {"/at/0/moment", -21},
+                    {"/at/1/moment", 2 * 4 * 4 / 8.0}},
+                   1e-12});
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.words.insert(c.words.end(), section.begin(), section.end());
+    const Json b = solved(c.words);
+    for (const auto& [pointer, value] : c.expected) {
+      EXPECT_NEAR(b[Json::json_pointer(pointer)].get<double>(), value,
+                  std::max(std::fabs(value), 1.0) * c.relative)
+          << pointer;
+    }
+  }
+}
+
+// Under each reaction of a support that is not a classic one, the text
+// says what its spring takes, and the CSV has a row for each: the
+// cantilever on 50 kips/in above deflects 10 / (50 + 25.17361) =
+// 0.1330254 in there; with rotational springs of 2 EI / L = 10069.44
+// ft-kips/rad a span of 20 ft under 1 klf has half the fixed end's
+// moment, 16.66667 ft-kips, and turns 16.66667 / 10069.44 = 0.001655172
+// rad at its ends.
+TEST(BeamCommand, SaysWhatItsSpringsTake) {
+  const std::vector<std::string> spring = {
+      "L=10ft",       "fixed@0",    "pin@10ft:k=50kip/in",
+      "P=10kip@10ft", "E=29000ksi", "I=500in4"};
+  const Captured text = beam(spring);
+  EXPECT_NE(text.out.find("         at 10 ft: 6.65127 kips, 0 ft-kips\n"
+                          "           spring 50 kips/in: deflection "
+                          "0.1330254 inches\n"),
+            std::string::npos)
+      << text.out;
+  // The span's ratio leaves out what the spring moves its end.
+  EXPECT_NE(text.out.find("         (measured from its moving supports"),
+            std::string::npos);
+  std::vector<std::string> csv_words = spring;
+  csv_words.push_back("--format=csv");
+  const Captured csv = beam(csv_words);
+  const std::string row = "deflection at the support,10,,";
+  const std::size_t at = csv.out.find(row);
+  ASSERT_NE(at, std::string::npos) << csv.out;
+  EXPECT_NEAR(std::atof(csv.out.c_str() + at + row.size()),
+              10 / (50 + 3 * 1.45e7 / 1728000), 1e-15);
+  const Captured ends = beam({"L=20ft", "fixed@0:kr=10069.44444444444",
+                              "fixed@20ft:kr=10069.44444444444", "w=1klf@0..20",
+                              "E=29000ksi", "I=500in4", "--units=si"});
+  // In SI: 10069.44 ft-kips/rad is 13652.33 kN-m/rad and 16.66667 ft-kips
+  // 22.59697 kN-m (1 ft-kip = 1.3558179483314 kN-m).
+  EXPECT_NE(ends.out.find("           rotational spring 13652.33 kN-m/rad: "
+                          "rotation 0.001655172 rad\n"
+                          "           couple -22.59697 kN-m\n"),
+            std::string::npos)
+      << ends.out;
+}
+
+// Words and the beam object they make describe one beam: written as JSON
+// and read back, it is the same beam to the last bit in US units, and
+// through SI to the digits the text writes.
+TEST(BeamCommand, ReadsBackTheSpringsAndHingesItWrites) {
+  const std::vector<std::string> words = {
+      "L=9m",
+      "fixed.wall@0:kr=20000kN-m/rad:settle=12mm",
+      "pin@3m:k=8kN/mm",
+      "guided@9m:turn=-1.5mrad",
+      "hinge.h@4.5m",
+      "w=0..12kN/m@0..9m",
+      "P.crane=30kN@7m",
+      "E=200GPa",
+      "I=3e8mm4",
+      "X=4.5m"};
+  std::vector<std::string> json_words = words;
+  json_words.push_back("--format=json");
+  const Captured us = beam(json_words);
+  ASSERT_EQ(us.status, 0) << us.errors;
+  EXPECT_EQ(beam({"--json=-", "--format=json"}, us.out).out, us.out);
+  json_words.push_back("--units=si");
+  const Captured si = beam(json_words);
+  EXPECT_EQ(beam({"--json=-"}, si.out).out, beam(words).out);
+}
+
 // Every case's beam, as its JSON gives it, is the same beam to girder
 // beam: the same solution, to the last bit.
 TEST(BeamCommand, SolvesEachCasesOwnBeamAsTheCaseDoes) {
@@ -156,6 +352,41 @@ TEST(BeamCommand, RefusesWhatIsNotABeam) {
       {{"--limit=L/360", "L=10", "pin@0", "pin@10", "P=1@5"},
        1,
        "girder: --limit needs a deflection, and the beam has no E and I"},
+      {{"L=10", "pin@0", "pin@10", "hinge@5", "P=1@5"},
+       1,
+       "girder: the supports cannot hold the beam: it folds at the hinge at "
+       "5 ft"},
+      {{"L=10", "fixed@0", "pin@10:k=50kip/in", "P=1@5"},
+       1,
+       "girder: E and I are needed: the springs and imposed movements"},
+      {{"L=10", "fixed@0", "fixed@10:turn=0.001"},
+       1,
+       "girder: E and I are needed"},
+      // Past small movements: a settlement of more than the beam's 120 in,
+      // a turn of more than a radian.
+      {{"L=10", "pin@0", "pin@10:settle=121in", "P=1@5", "E=29e6", "I=100"},
+       1,
+       "girder: the settlement imposed at 10 ft is more than the beam is "
+       "long: the solution is of small movements"},
+      {{"L=10", "fixed@0:turn=1.01", "pin@10", "P=1@5", "E=29e6", "I=100"},
+       1,
+       "girder: the rotation imposed at 0 ft is more than a radian"},
+      // A spring of 5 kips/in beside a beam a millionth of a foot long is
+      // nothing to the solve: it holds, but too weakly to count.
+      {{"L=1e-6", "pin@0", "pin@1e-6:k=5", "w=1@0..1e-6", "E=29e6", "I=100"},
+       1,
+       "girder: the supports hold the beam too weakly to solve it reliably: "
+       "a spring is too soft"},
+      {{"L=10", "fixed@0", "pin@10:k=0", "E=29e6", "I=500"},
+       1,
+       "girder: the spring of the support at 10 ft must have a positive "
+       "stiffness"},
+      {{"L=10", "fixed@0", "pin@10:k=50kip"},
+       2,
+       "girder: 'pin@10:k=50kip': 'kip' is a force; k is a stiffness"},
+      {{"L=10", "pin@0:kr=5", "pin@10"},
+       2,
+       "girder: 'pin@0:kr=5': a pin leaves the rotation free"},
   };
   for (const auto& c : cases) {
     const Captured run = beam(c.words);
@@ -283,6 +514,62 @@ TEST(BeamCommand, ChecksADeflectionUnderTheLoadsItNames) {
   EXPECT_NE(run.out.find("Limit D+L:L/360: pass under D + L (L/644.4 over "
                          "the 20 ft span)\n"),
             std::string::npos);
+}
+
+// A limit without loads named, with live load placed span by span, is
+// checked under every load with L where it does the most harm: a span of
+// 20 ft and an overhang of 10, D = 0.1 and L = 2 kips/ft, E I = 60416.7
+// kip ft^2. L on the overhang alone lifts the span and drops the tip by
+// (2.1 x 10^4 / 8 + 2.1 x 10^2 / 2 x 20 x 10 / 3 - 0.1 x 20^3 x 10 / 24) /
+// E I = 0.1538 ft = 1.8455 in, twice the overhang over that L/130; with
+// L everywhere it is 0.5214 in. A limit under L alone leaves out a
+// settlement: two spans of 20 ft under 1 kip/ft of L deflect 0.00541 w l^4
+// / E I = 0.1033 in, with the middle support settling 0.5 in far more.
+TEST(BeamCommand, ChecksALimitUnderTheLoadsPlacedToDoTheMostHarm) {
+  const Captured overhang =
+      beam({"L=30", "pin@0", "pin@20", "w=0.1@0..30:D", "w=2@0..30:L", "E=29e6",
+            "I=300", "--combos=lrfd", "--pattern=L", "--limit=1in",
+            "--limit=L/120"});
+  EXPECT_EQ(overhang.status, 1);
+  EXPECT_NE(overhang.out.find("Limit 1in: fail under every load (largest "
+                              "deflection 1.845517"),
+            std::string::npos)
+      << overhang.out;
+  EXPECT_NE(overhang.out.find("Limit L/120: pass under every load (L/130 "
+                              "over twice the 10 ft overhang)"),
+            std::string::npos)
+      << overhang.out;
+  const Captured settled =
+      beam({"L=40", "pin@0", "pin@20:settle=0.5in", "pin@40", "w=1@0..40:L",
+            "E=29e6", "I=500", "--combo=L", "--limit=L:0.2in"});
+  EXPECT_EQ(settled.status, 0) << settled.out;
+  EXPECT_NE(settled.out.find("Limit L:0.2in: pass under L (largest "
+                             "deflection 0.1032"),
+            std::string::npos)
+      << settled.out;
+}
+
+// A beam held by one fixed support in its middle, 1 kip at its left end
+// and 2 at its right: by statics the moment is -1 x 10 just left of the
+// support and -2 x 10 just right, the support's couple the difference.
+TEST(BeamCommand, GivesBothMomentsAtASupportWhoseCoupleMakesThemJump) {
+  const std::vector<std::string> words = {"L=20", "fixed@10", "P=1@0",
+                                          "P=2@20"};
+  EXPECT_NE(beam(words).out.find("         at 10 ft: 3 kips, -10 ft-kips just "
+                                 "left and -20 ft-kips just right\n"),
+            std::string::npos);
+  const Json reaction = solved(words)["reactions"][0];
+  EXPECT_EQ(reaction["moment_left"], -10.0);
+  EXPECT_EQ(reaction["moment"], -20.0);
+  std::vector<std::string> csv = words;
+  csv.push_back("--format=csv");
+  EXPECT_NE(beam(csv).out.find("moment at the support,10,left,-10,ft-kips\n"
+                               "moment at the support,10,right,-20,ft-kips\n"),
+            std::string::npos);
+  // Where nothing jumps there is no left moment.
+  EXPECT_TRUE(solved({"L=20", "pin@0", "pin@20",
+                      "P=1@10"})["reactions"][0]["moment_left"]
+                  .is_null());
 }
 
 TEST(BeamCommand, RefusesCombinationsItCannotRead) {

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "faces/beam_text.h"
+#include "faces/support_parts.h"
 #include "model/combinations.h"
 
 namespace beamcalc {
@@ -21,21 +22,23 @@ constexpr std::pair<const char*, Quantity> unit_members[] = {
     {"second_moment", Quantity::second_moment},
     {"deflection", Quantity::deflection},
     {"slope", Quantity::slope},
+    {"stiffness", Quantity::stiffness},
+    {"rotational_stiffness", Quantity::rotational_stiffness},
+    {"rotation", Quantity::rotation},
 };
 
-// The classic kinds by name; a support with a spring is none of them.
-const char* kind_name(const Support& support) {
-  if (!support.kind()) return "spring";
-  switch (*support.kind()) {
-    case SupportKind::pin:
-      return "pin";
-    case SupportKind::fixed:
-      return "fixed";
-    case SupportKind::guided:
-      return "guided";
-  }
-  return "";
-}
+// A support's parts as members: its k, kr, settle and turn, each in the
+// unit of its quantity (settle in the deflection's).
+constexpr struct {
+  const char* key;
+  std::optional<double> SupportParts::*member;
+  Quantity quantity;
+} part_members[] = {
+    {"k", &SupportParts::k, Quantity::stiffness},
+    {"kr", &SupportParts::kr, Quantity::rotational_stiffness},
+    {"settle", &SupportParts::settle, Quantity::deflection},
+    {"turn", &SupportParts::turn, Quantity::rotation},
+};
 
 // A load's type, or null for none.
 Json type_json(LoadType type) {
@@ -119,8 +122,6 @@ class Units {
     const Json& units = object["units"];
     if (!units.is_object()) refuse("/units", "units is an object");
     for (const auto& item : units.items()) {
-      // A lambda names the key, not a structured binding: clang 14 cannot
-      // capture one.
       const std::string& key = item.key();
       const Json& value = item.value();
       const auto* member =
@@ -161,7 +162,8 @@ const std::set<std::string> solution_members = {
     "residual", "deflection_ratio", "messages",
 };
 const std::set<std::string> description_members = {
-    "units", "length", "supports", "loads", "E", "I", "points", "open_overhang",
+    "units", "length", "supports", "hinges",        "loads",
+    "E",     "I",      "points",   "open_overhang",
 };
 
 double number(const Json& object, const std::string& key,
@@ -242,9 +244,21 @@ Json beam_json(const Solution& s, UnitSystem system) {
   json["length"] = out(length, beam.length);
   Json& supports = json["supports"] = Json::array();
   for (const Support& support : beam.supports) {
-    supports.push_back({{"kind", kind_name(support)},
-                        {"x", out(position, support.x)},
-                        {"name", name_json(support.name)}});
+    const SupportParts parts = parts_of(support);
+    Json& written =
+        supports.emplace_back(Json{{"kind", support_kind_name(parts.kind)},
+                                   {"x", out(position, support.x)},
+                                   {"name", name_json(support.name)}});
+    for (const auto& [key, member, quantity] : part_members) {
+      if (const std::optional<double>& value = parts.*member) {
+        written[key] = out(quantity, *value);
+      }
+    }
+  }
+  Json& hinges = json["hinges"] = Json::array();
+  for (const Hinge& hinge : beam.hinges) {
+    hinges.push_back(
+        {{"x", out(position, hinge.x)}, {"name", name_json(hinge.name)}});
   }
   Json& loads = json["loads"] = Json::array();
   for (const PointLoad& p : beam.point_loads) {
@@ -279,9 +293,12 @@ Json beam_json(const Solution& s, UnitSystem system) {
   }
   Json& reactions = json["reactions"] = Json::array();
   for (const Reaction& r : s.reactions()) {
-    reactions.push_back({{"x", out(position, r.x)},
-                         {"force", out(force, r.force)},
-                         {"moment", out(moment, r.moment)}});
+    reactions.push_back(
+        {{"x", out(position, r.x)},
+         {"force", out(force, r.force)},
+         {"moment", out(moment, r.moment)},
+         {"moment_left", out.optional(moment, moment_left_of(s, r))},
+         {"couple", out(moment, r.couple)}});
   }
   Json& at = json["at"] = Json::array();
   for (const NamedPoint& point : beam.points) {
@@ -289,7 +306,8 @@ Json beam_json(const Solution& s, UnitSystem system) {
     Json left = nullptr;
     if (const std::optional<Section> jump = left_of_jump(s, point.x)) {
       left = {{"shear", out(force, jump->shear)},
-              {"moment", out(moment, jump->moment)}};
+              {"moment", out(moment, jump->moment)},
+              {"slope", out.optional(slope, jump->slope)}};
     }
     at.push_back({{"input", point.input},
                   {"x", out(position, point.x)},
@@ -338,26 +356,40 @@ Beam beam_from_json(const Json& object) {
     const std::string where = "/supports/" + std::to_string(i);
     const Json& s = supports[i];
     if (!s.is_object()) refuse(where, "a support is an object");
-    only(s, where, {"kind", "x", "name"});
+    only(s, where, {"kind", "x", "name", "k", "kr", "settle", "turn"});
     if (!s.contains("kind") || !s["kind"].is_string()) {
       refuse(where, "a support has a kind: pin, roller, fixed or guided");
     }
     const std::string kind = s["kind"].get<std::string>();
-    SupportKind k;
-    if (kind == "pin" || kind == "roller") {
-      k = SupportKind::pin;
-    } else if (kind == "fixed") {
-      k = SupportKind::fixed;
-    } else if (kind == "guided") {
-      k = SupportKind::guided;
-    } else {
+    const std::optional<SupportKind> k = support_kind_named(kind);
+    if (!k) {
       refuse(where + "/kind",
-             "a support's kind is pin, roller, fixed or "
-             "guided, not " +
-                 kind);
+             "a support's kind is pin, roller, fixed or guided, not " + kind +
+                 (kind == "spring" ? " (a spring is a pin with k, a "
+                                     "rotational spring a fixed support "
+                                     "with kr)"
+                                   : ""));
     }
     const double x = units.in_model(position, number(s, "x", where));
-    beam.supports.emplace_back(x, k, name(s, where));
+    SupportParts parts{*k, {}, {}, {}, {}};
+    for (const auto& [key, member, quantity] : part_members) {
+      if (s.contains(key) && !s[key].is_null()) {
+        parts.*member = units.in_model(quantity, number(s, key, where));
+      }
+    }
+    if (const std::optional<PartRefusal> refusal = refusal_of(parts)) {
+      refuse(where + "/" + refusal->part, refusal->message);
+    }
+    beam.supports.push_back(support_of(x, parts, name(s, where)));
+  }
+  const Json& hinges = array(object, "hinges");
+  for (std::size_t i = 0; i < hinges.size(); ++i) {
+    const std::string where = "/hinges/" + std::to_string(i);
+    const Json& h = hinges[i];
+    if (!h.is_object()) refuse(where, "a hinge is an object");
+    only(h, where, {"x", "name"});
+    beam.hinges.push_back(
+        {units.in_model(position, number(h, "x", where)), name(h, where)});
   }
   const Json& loads = array(object, "loads");
   for (std::size_t i = 0; i < loads.size(); ++i) {

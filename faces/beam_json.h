@@ -6,17 +6,25 @@
 //
 //   {"units": {"x": "ft", "force": "kips", "force_per_length": "kips/ft",
 //              "moment": "ft-kips", "modulus": "psi",
-//              "second_moment": "in^4", "deflection": "in", "slope": "rad"},
+//              "second_moment": "in^4", "deflection": "in", "slope": "rad",
+//              "stiffness": "kips/in", "rotational_stiffness": "ft-kips/rad",
+//              "rotation": "rad"},
 //    "length": 20,
-//    "supports": [{"kind": "pin", "x": 0, "name": "A"}, ...],
+//    "supports": [{"kind": "pin", "x": 0, "name": "A"},
+//                 {"kind": "pin", "x": 10, "k": 50},
+//                 {"kind": "fixed", "x": 20, "kr": 20000, "settle": 0.5}],
+//    "hinges": [{"x": 12, "name": null}],
 //    "loads": [{"kind": "point", "x": 6, "force": 10},
 //              {"kind": "moment", "x": 9, "moment": -10},
 //              {"kind": "distributed", "x1": 0, "x2": 12, "w1": 1, "w2": 1}],
 //    "E": 29000000, "I": 1000, "points": [{"name": "X", "x": 13}], ...}
 //
-// Read back, "units" may name any unit its quantity accepts (a missing
-// member, or a missing "units", is the US unit above), names are
-// optional, and the solution's members are left aside.
+// A support's kind says which movements it holds, and its optional k, kr,
+// settle and turn how (faces/support_parts.h): written only where it has
+// them, settle in the unit of deflections. Read back, "units" may name any
+// unit its quantity accepts (a missing member, or a missing "units", is
+// the US unit above), names and hinges are optional, and the solution's
+// members are left aside.
 #pragma once
 
 #include <string>

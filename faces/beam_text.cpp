@@ -1,7 +1,10 @@
 #include "faces/beam_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+
+#include "faces/support_parts.h"
 
 namespace beamcalc {
 
@@ -51,6 +54,55 @@ class Say {
   OutputUnits units_;
 };
 
+// True when a support at an end of what the ratio is taken over moves, on
+// a spring or by a settlement: the ratio is measured from the chord of the
+// span's ends (an overhang's from its support), so leaves that out.
+bool ratio_ends_move(const Solution& s, const DeflectionRatio& ratio) {
+  return std::any_of(
+      s.beam().supports.begin(), s.beam().supports.end(),
+      [&](const Support& support) {
+        return (support.x == ratio.from || support.x == ratio.to) &&
+               (support.deflection.hold == Hold::spring ||
+                support.deflection.imposed != 0.0);
+      });
+}
+
+// The lines under a reaction's that say how a support holds the beam
+// where it is not one of the classic kinds: each spring with the movement
+// it takes (its force is the reaction's), the movements imposed, and the
+// couple of a rotation held so.
+std::string support_movements(const Solution& s, const Support& support,
+                              const Reaction& r, const Say& say) {
+  using enum Quantity;
+  if (!has_spring_or_movement(support)) return "";
+  const SupportParts parts = parts_of(support);
+  const Section at = s.at(support.x);
+  const double deflection_scale =
+      s.has_deflections() ? largest(*s.deflection_range()) : 0.0;
+  const std::string indent = "           ";
+  std::string text;
+  if (parts.k && at.deflection) {
+    text += indent + "spring " + say(stiffness, *parts.k) + ": deflection " +
+            say(deflection, *at.deflection, deflection_scale) + "\n";
+  }
+  if (parts.settle) {
+    text += indent + "settlement " + say(deflection, *parts.settle) + "\n";
+  }
+  if (parts.kr && at.slope) {
+    text += indent + "rotational spring " +
+            say(rotational_stiffness, *parts.kr) + ": rotation " +
+            say(rotation, *at.slope, slope_scale(s)) + "\n";
+  }
+  if (parts.turn) {
+    text += indent + "imposed rotation " + say(rotation, *parts.turn) + "\n";
+  }
+  if (parts.kr || parts.turn) {
+    text += indent + "couple " +
+            say(moment, r.couple, largest(s.moment_range())) + "\n";
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string text_of(double value, double scale) {
@@ -74,20 +126,29 @@ const Extreme& larger_in_size(const Range& range) {
 std::string extreme_place(const Extreme& e, OutputUnits units) {
   const Say say(units);
   const auto at = [&](double x) { return say(Quantity::position, x); };
+  // The other places as written, each once: two roots a rounding apart
+  // read as one place.
+  std::vector<std::string> others;
+  std::string last = at(e.x);
+  for (double x : e.also) {
+    std::string place = at(x);
+    if (place != last) others.push_back(place);
+    last = std::move(place);
+  }
   if (e.side != Side::none) {
     std::string text =
         (e.side == Side::left ? "just left of " : "just right of ") + at(e.x);
-    for (std::size_t i = 0; i < e.also.size(); ++i) {
+    for (std::size_t i = 0; i < others.size(); ++i) {
       text += (i == 0                   ? ", also at "
-               : i + 1 == e.also.size() ? " and "
+               : i + 1 == others.size() ? " and "
                                         : ", ") +
-              at(e.also[i]);
+              others[i];
     }
     return text;
   }
   std::string text = "at " + at(e.x);
-  for (std::size_t i = 0; i < e.also.size(); ++i) {
-    text += (i + 1 == e.also.size() ? " and " : ", ") + at(e.also[i]);
+  for (std::size_t i = 0; i < others.size(); ++i) {
+    text += (i + 1 == others.size() ? " and " : ", ") + others[i];
   }
   return text;
 }
@@ -122,12 +183,34 @@ std::string no_ratio(const Solution& s) {
              : "the deflection is too small for a ratio";
 }
 
+bool slope_jumps(const Solution& s, double x) {
+  const std::vector<Hinge>& hinges = s.beam().hinges;
+  if (std::none_of(hinges.begin(), hinges.end(),
+                   [&](const Hinge& h) { return h.x == x; })) {
+    return false;
+  }
+  const Section right = s.at(x);
+  const Section left = s.left_of(x);
+  return left.slope && right.slope &&
+         std::fabs(*left.slope - *right.slope) > slope_scale(s) * 1e-9;
+}
+
+std::optional<double> moment_left_of(const Solution& s, const Reaction& r) {
+  if (!(r.x > 0.0 && r.x < s.beam().length)) return std::nullopt;
+  const double left = s.left_of(r.x).moment;
+  if (std::fabs(left - r.moment) <= largest(s.moment_range()) * 1e-9) {
+    return std::nullopt;
+  }
+  return left;
+}
+
 std::optional<Section> left_of_jump(const Solution& s, double x) {
   const Section right = s.at(x);
   const Section left = s.left_of(x);
   if (std::fabs(left.shear - right.shear) > largest(s.shear_range()) * 1e-9 ||
       std::fabs(left.moment - right.moment) >
-          largest(s.moment_range()) * 1e-9) {
+          largest(s.moment_range()) * 1e-9 ||
+      slope_jumps(s, x)) {
     return left;
   }
   return std::nullopt;
@@ -172,8 +255,14 @@ std::string solution_lines(const Solution& s, OutputUnits units, bool named,
     const std::string& name = s.beam().supports[i].name;
     text += "         at " + say(position, r.x) +
             (named && !name.empty() ? " (" + name + ")" : "") + ": " +
-            say(force, r.force, shear_scale) + ", " +
-            say(moment, r.moment, moment_scale) + "\n";
+            say(force, r.force, shear_scale) + ", ";
+    if (const std::optional<double> left = moment_left_of(s, r)) {
+      text += say(moment, *left, moment_scale) + " just left and " +
+              say(moment, r.moment, moment_scale) + " just right\n";
+    } else {
+      text += say(moment, r.moment, moment_scale) + "\n";
+    }
+    text += support_movements(s, s.beam().supports[i], r, say);
   }
   for (const NamedPoint& point : s.beam().points) {
     const Section at = s.at(point.x);
@@ -191,7 +280,11 @@ std::string solution_lines(const Solution& s, OutputUnits units, bool named,
     if (const std::optional<Section> left = left_of_jump(s, point.x)) {
       text += "         (just left of it: shear " +
               say(force, left->shear, shear_scale) + ", moment " +
-              say(moment, left->moment, moment_scale) + ")\n";
+              say(moment, left->moment, moment_scale) +
+              (slope_jumps(s, point.x)
+                   ? ", slope " + say(slope, *left->slope, slope_scale(s))
+                   : "") +
+              ")\n";
     }
   }
   text += say.range("       Shear:      ", force, s.shear_range(), shear_scale);
@@ -206,6 +299,11 @@ std::string solution_lines(const Solution& s, OutputUnits units, bool named,
               (ratio->kind == RatioKind::open_overhang ? ", from the slope at "
                                                        : ", largest at ") +
               say(position, ratio->x) + ")\n";
+      if (ratio_ends_move(s, *ratio)) {
+        text +=
+            "         (measured from its moving supports: their own movement "
+            "is left out)\n";
+      }
     } else {
       text += "       Deflection ratio: none (" + no_ratio(s) + ")\n";
     }

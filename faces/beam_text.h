@@ -35,8 +35,17 @@ std::string ratio_length(const Solution& solution, const DeflectionRatio& ratio,
 std::string no_ratio(const Solution& solution);
 
 // The values just left of x where the shear or the moment jumps there, or
-// nothing where neither does.
+// the slope at a hinge; nothing where none does.
 std::optional<Section> left_of_jump(const Solution& solution, double x);
+
+// Whether the slope jumps at x: at a hinge, where the beam may fold.
+bool slope_jumps(const Solution& solution, double x);
+
+// The moment just left of a support inside the beam whose couple makes it
+// jump there (a reaction's moment is the one just right of it); nothing
+// where it does not jump.
+std::optional<double> moment_left_of(const Solution& solution,
+                                     const Reaction& reaction);
 
 // The first line of the block, by which it can be found.
 inline constexpr std::string_view beam_block_heading =

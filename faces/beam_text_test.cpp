@@ -92,6 +92,14 @@ TEST(WholeBeam, AnExtremeReachedTwiceSaysBothPlaces) {
   EXPECT_TRUE(cantilever.shear_range().max.also.empty());
 }
 
+TEST(WholeBeam, TwoPlacesARoundingApartAreWrittenOnce) {
+  // Two roots 7.5e-7 ft apart at the end of a 20 ft beam, as a stiff
+  // beam's near-double root gives them, write as 20 ft once.
+  const beamcalc::Extreme e{
+      -1.0, 0.0, beamcalc::Side::none, {19.99999925517254, 20.0}};
+  EXPECT_EQ(beamcalc::extreme_place(e, {}), "at 0 ft and 20 ft");
+}
+
 TEST(WholeBeam, RoundingNoiseIsZeroAndABeamThatDoesNotBendHasNoRatio) {
   // The load stands on the left support: nothing bends, though rounding
   // leaves deflections of 1e-14 inches in the sums.

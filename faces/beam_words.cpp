@@ -6,13 +6,16 @@
 #include <tuple>
 #include <variant>
 
+#include "faces/support_parts.h"
 #include "model/combinations.h"
 #include "model/units.h"
 
 namespace beamcalc {
 
 const char beam_words_help[] =
-    "L=LENGTH, pin@X, roller@X, fixed@X, guided@X, P=FORCE@X, M=MOMENT@X, "
+    "L=LENGTH, pin@X, roller@X, fixed@X, guided@X (each may be followed by "
+    ":k=STIFFNESS, :kr=ROTATIONAL_STIFFNESS, :settle=DEFLECTION or "
+    ":turn=ROTATION), hinge@X, P=FORCE@X, M=MOMENT@X, "
     "w=LOAD@X1..X2, w=LOAD1..LOAD2@X1..X2, E=MODULUS, I=SECOND_MOMENT or "
     "X=POSITION";
 
@@ -103,20 +106,69 @@ bool is_name(std::string_view name) {
 // The name the word gives, or none: messages then say what and where.
 std::string name_of(const Head& head) { return std::string(head.name); }
 
-void read_support(const Word& word, const Head& head, std::string_view at,
+// The value of one part of a support word, "k=50kip/in", into `parts`.
+void read_support_part(const Word& word, std::string_view part,
+                       SupportParts& parts) {
+  const std::size_t equals = part.find('=');
+  const std::string_view key = part.substr(0, std::min(equals, part.size()));
+  const std::string_view value = equals == std::string_view::npos
+                                     ? std::string_view()
+                                     : part.substr(equals + 1);
+  const struct {
+    std::string_view key;
+    std::optional<double> SupportParts::*member;
+    Quantity quantity;
+  } keys[] = {
+      {"k", &SupportParts::k, Quantity::stiffness},
+      {"kr", &SupportParts::kr, Quantity::rotational_stiffness},
+      {"settle", &SupportParts::settle, Quantity::deflection},
+      {"turn", &SupportParts::turn, Quantity::rotation},
+  };
+  for (const auto& k : keys) {
+    if (equals == std::string_view::npos || key != k.key) continue;
+    std::optional<double>& held = parts.*k.member;
+    if (held) word.refuse(std::string(key) + " is given twice");
+    held = word.value(value, k.quantity, key);
+    return;
+  }
+  word.refuse(
+      "after a support's place come :k=STIFFNESS, :kr=ROTATIONAL_STIFFNESS, "
+      ":settle=DEFLECTION or :turn=ROTATION, not '" +
+      std::string(part) + "'");
+}
+
+// pin@X, fixed.wall@0:kr=20000kip-ft/rad, hinge@X and the like.
+void read_support(const Word& word, const Head& head, std::string_view rest,
                   Beam& beam) {
-  SupportKind kind;
-  if (head.kind == "pin" || head.kind == "roller") {
-    kind = SupportKind::pin;
-  } else if (head.kind == "fixed") {
-    kind = SupportKind::fixed;
-  } else if (head.kind == "guided") {
-    kind = SupportKind::guided;
-  } else {
-    word.refuse("a support is pin@X, roller@X, fixed@X or guided@X");
+  const std::size_t colon = rest.find(':');
+  const std::string_view at = rest.substr(0, colon);
+  if (head.kind == "hinge") {
+    if (colon != std::string_view::npos) {
+      word.refuse("a hinge is hinge@X, with nothing after its place");
+    }
+    const double x = word.value(at, Quantity::position, "the hinge's place");
+    beam.hinges.push_back({x, name_of(head)});
+    return;
+  }
+  const std::optional<SupportKind> kind = support_kind_named(head.kind);
+  if (!kind) {
+    word.refuse(head.kind == "spring"
+                    ? "a spring support is pin@X:k=STIFFNESS, a rotational "
+                      "spring fixed@X:kr=ROTATIONAL_STIFFNESS"
+                    : "a support is pin@X, roller@X, fixed@X or guided@X, a "
+                      "hinge hinge@X");
   }
   const double x = word.value(at, Quantity::position, "the support's place");
-  beam.supports.emplace_back(x, kind, name_of(head));
+  SupportParts parts{*kind, {}, {}, {}, {}};
+  for (std::size_t from = colon; from != std::string_view::npos;) {
+    const std::size_t next = rest.find(':', from + 1);
+    read_support_part(word, rest.substr(from + 1, next - from - 1), parts);
+    from = next;
+  }
+  if (const std::optional<PartRefusal> refusal = refusal_of(parts)) {
+    word.refuse(refusal->message);
+  }
+  beam.supports.push_back(support_of(x, parts, name_of(head)));
 }
 
 // "FORCE@X" and the like: the value and the place, split at the @.
@@ -188,7 +240,9 @@ Beam beam_of_words(std::span<const std::string> words, bool need_types) {
     const Word word(text);
     const std::size_t equals = text.find('=');
     const std::size_t at = text.find('@');
-    if (equals == std::string::npos && at != std::string::npos) {
+    // A support's place comes before its parts' "=", a load's after its
+    // value's.
+    if (at != std::string::npos && at < equals) {
       const Head head = head_of(std::string_view(text).substr(0, at));
       if (!head.name.empty() && !is_name(head.name)) {
         word.refuse("a name is letters, digits, _ and -");

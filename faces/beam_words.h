@@ -6,6 +6,11 @@
 //   P=10kip@6ft  M=-15kip-ft@9  w=0.9klf@0..12ft  w=0..2klf@0..18
 //   E=29000ksi I=984in4 X=6 X=21
 //
+// A support's place may be followed by how it holds the beam, as
+// faces/support_parts.h tells: pin@20:k=50kip/in (a spring),
+// fixed@0:kr=20000kip-ft/rad (a semi-rigid end), pin@30:settle=0.625in,
+// fixed@0:turn=0.002rad; hinge@12 is an internal hinge.
+//
 // A support or load may carry a name, after its kind and a dot
 // (pin.A@0, P.crane=12kip@20ft, w.roof=1.5klf@0..30ft), which the outputs
 // use; a load may carry its load type after a colon (w=0.75klf@0..30ft:D,

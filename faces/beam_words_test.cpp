@@ -14,6 +14,7 @@ using beamcalc::SupportKind;
 
 // The exact definitions: 1 ft = 0.3048 m, 1 lbf = 4.4482216152605 N.
 constexpr double m = 1 / 0.3048;                                     // ft
+constexpr double mm = 1 / 25.4;                                      // in
 constexpr double kN = 1 / 4.4482216152605;                           // kips
 constexpr double mm4 = 1 / (25.4 * 25.4 * 25.4 * 25.4);              // in^4
 constexpr double GPa = 1e9 / (4.4482216152605 / (0.0254 * 0.0254));  // psi
@@ -78,7 +79,25 @@ TEST(BeamWords, RefusesAWordItDoesNotUnderstand) {
       {{"L=10", "L=12"}, "L=12", "the length is given twice"},
       {{"w=1@5"}, "w=1@5", "the load's place is a range FROM..TO"},
       {{"P=10"}, "P=10", "a load is written P=FORCE@X"},
-      {{"hinge@5"}, "hinge@5", "a support is pin@X"},
+      {{"post@5"}, "post@5", "a support is pin@X"},
+      {{"spring@5:k=5"}, "spring@5:k=5", "a spring support is pin@X:k="},
+      {{"pin@0:kr=5"}, "pin@0:kr=5", "a pin leaves the rotation free"},
+      {{"pin@0:turn=1"}, "pin@0:turn=1", "a pin leaves the rotation free"},
+      {{"guided@0:k=5"}, "guided@0:k=5", "a guided support is free to"},
+      {{"guided@0:settle=1"}, "guided@0:settle=1", "a guided support is"},
+      {{"pin@0:k=5:settle=1"}, "pin@0:k=5:settle=1", "settles only where"},
+      {{"fixed@0:kr=5:turn=1"}, "fixed@0:kr=5:turn=1", "turned only where"},
+      {{"pin@0:k=5:k=6"}, "pin@0:k=5:k=6", "k is given twice"},
+      {{"pin@0:k=5kip"},
+       "pin@0:k=5kip",
+       "'kip' is a force; k is a stiffness: kN/mm"},
+      {{"fixed@0:kr=5kip/in"},
+       "fixed@0:kr=5kip/in",
+       "'kip/in' is a force per length; kr is a rotational stiffness"},
+      {{"pin@0:settle=2rad"}, "pin@0:settle=2rad", "settle is a deflection"},
+      {{"pin@0:k"}, "pin@0:k", "after a support's place come :k=STIFFNESS"},
+      {{"pin@0:"}, "pin@0:", "after a support's place come"},
+      {{"hinge@5:k=1"}, "hinge@5:k=1", "a hinge is hinge@X, with nothing"},
       {{"pin.a b@0"}, "pin.a b@0", "a name is letters, digits"},
       {{"L=ten"}, "L=ten", "'ten'"},
   };
@@ -92,6 +111,54 @@ TEST(BeamWords, RefusesAWordItDoesNotUnderstand) {
           << error.message;
     }
   }
+}
+
+// A support's parts, each in the units it is given in: the restraint that
+// holds its deflection and its rotation.
+TEST(BeamWords, ReadsSpringsSettlementsTurnsAndHinges) {
+  using beamcalc::Hold;
+  const struct {
+    const char* word;
+    Hold deflection;
+    double k_or_settlement;  // kips/in or inches
+    Hold rotation;
+    double kr_or_turn;  // ft-kips/rad or rad
+  } cases[] = {
+      {"pin@20ft:k=50kip/in", Hold::spring, 50, Hold::free, 0},
+      {"roller@6m:k=10kN/mm", Hold::spring, 10 * kN / mm, Hold::free, 0},
+      {"pin@0:k=200lb/in", Hold::spring, 0.2, Hold::free, 0},
+      {"fixed@0:kr=20000kip-ft/rad", Hold::rigid, 0, Hold::spring, 20000},
+      {"fixed@0:kr=5000kN-m/rad", Hold::rigid, 0, Hold::spring, 5000 * kN * m},
+      {"guided@10:kr=300", Hold::free, 0, Hold::spring, 300},
+      {"fixed@0:k=30:kr=9000", Hold::spring, 30, Hold::spring, 9000},
+      {"pin@30:settle=0.625in", Hold::rigid, 0.625, Hold::free, 0},
+      {"pin@30:settle=16mm", Hold::rigid, 16 * mm, Hold::free, 0},
+      {"pin@30:settle=-0.25", Hold::rigid, -0.25, Hold::free, 0},  // heave
+      {"fixed@0:turn=2mrad:settle=5mm", Hold::rigid, 5 * mm, Hold::rigid,
+       0.002},
+      {"guided@0:turn=-0.001", Hold::free, 0, Hold::rigid, -0.001},
+      {"fixed@0:k=40:turn=0.003rad", Hold::spring, 40, Hold::rigid, 0.003},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    const Beam b = read({c.word});
+    ASSERT_EQ(b.supports.size(), 1u);
+    const auto& d = b.supports[0].deflection;
+    const auto& r = b.supports[0].rotation;
+    EXPECT_EQ(d.hold, c.deflection);
+    expect_close(d.hold == Hold::spring ? d.stiffness : d.imposed,
+                 c.k_or_settlement);
+    EXPECT_EQ(r.hold, c.rotation);
+    expect_close(r.hold == Hold::spring ? r.stiffness : r.imposed,
+                 c.kr_or_turn);
+  }
+  const Beam b = read({"hinge@12ft", "hinge.h@4m", "pin.A@0:k=5"});
+  ASSERT_EQ(b.hinges.size(), 2u);
+  EXPECT_EQ(b.hinges[0].x, 12);
+  EXPECT_EQ(b.hinges[0].name, "");
+  expect_close(b.hinges[1].x, 4 * m);
+  EXPECT_EQ(b.hinges[1].name, "h");
+  EXPECT_EQ(b.supports[0].name, "A");
 }
 
 TEST(BeamWords, ABeamWithoutALengthHasNone) {

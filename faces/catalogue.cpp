@@ -52,8 +52,9 @@ std::set<std::string> vocabulary(Cases cases) {
 
 bool begins_a_word(const std::vector<std::string>& words,
                    std::string_view start) {
-  return std::ranges::any_of(
-      words, [&](const std::string& word) { return word.starts_with(start); });
+  return std::any_of(words.begin(), words.end(), [&](const std::string& word) {
+    return word.starts_with(start);
+  });
 }
 
 std::string_view group_heading(CaseGroup group) {
@@ -163,7 +164,7 @@ std::vector<const CaseDefinition*> find_cases(
   std::vector<const CaseDefinition*> found;
   for (const CaseDefinition* definition : cases) {
     const std::vector<std::string> words = description_words(*definition);
-    if (std::ranges::all_of(query, [&](const std::string& start) {
+    if (std::all_of(query.begin(), query.end(), [&](const std::string& start) {
           return begins_a_word(words, start);
         })) {
       found.push_back(definition);
@@ -181,7 +182,10 @@ std::string case_list(Cases cases, Cases shown) {
   }
   const std::size_t loading_width = width - indent - 2 - widest_symbols;
   std::vector<const CaseDefinition*> ordered(shown.begin(), shown.end());
-  std::ranges::stable_sort(ordered, {}, &CaseDefinition::group);
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const CaseDefinition* a, const CaseDefinition* b) {
+                     return a->group < b->group;
+                   });
   std::string text;
   for (std::size_t i = 0; i < ordered.size(); ++i) {
     const CaseDefinition& definition = *ordered[i];

@@ -8,6 +8,7 @@
 #include "faces/beam_text.h"
 #include "faces/console.h"
 #include "faces/formats.h"
+#include "faces/support_parts.h"
 
 namespace beamcalc {
 
@@ -88,15 +89,37 @@ std::string figures_csv_rows(const Solution& s, OutputUnits units,
             "," + shortest_decimal(units(quantity, value)) + "," +
             csv_field(units.unit(quantity)) + "\n";
   };
-  for (const Reaction& r : s.reactions()) {
+  for (std::size_t i = 0; i < s.reactions().size(); ++i) {
+    const Reaction& r = s.reactions()[i];
     row("reaction", r.x, "", force, r.force);
-    row("moment at the support", r.x, "", moment, r.moment);
+    if (const std::optional<double> left = moment_left_of(s, r)) {
+      row("moment at the support", r.x, "left", moment, *left);
+      row("moment at the support", r.x, "right", moment, r.moment);
+    } else {
+      row("moment at the support", r.x, "", moment, r.moment);
+    }
+    // A spring's movement, and the couple of a rotation held by a spring
+    // or turned, as the text says them under the reaction.
+    const SupportParts parts = parts_of(s.beam().supports[i]);
+    const Section at = s.at(r.x);
+    if (parts.k && at.deflection) {
+      row("deflection at the support", r.x, "", deflection, *at.deflection);
+    }
+    if (parts.kr && at.slope) {
+      row("rotation at the support", r.x, "", rotation, *at.slope);
+    }
+    if (parts.kr || parts.turn) {
+      row("couple at the support", r.x, "", moment, r.couple);
+    }
   }
   for (const NamedPoint& point : s.beam().points) {
     const Section at = s.at(point.x);
     if (const std::optional<Section> left = left_of_jump(s, point.x)) {
       row("shear at " + point.input, point.x, "left", force, left->shear);
       row("moment at " + point.input, point.x, "left", moment, left->moment);
+      if (slope_jumps(s, point.x)) {
+        row("slope at " + point.input, point.x, "left", slope, *left->slope);
+      }
     }
     row("shear at " + point.input, point.x, "", force, at.shear);
     row("moment at " + point.input, point.x, "", moment, at.moment);

@@ -25,6 +25,9 @@ struct Glyphs {
   const char* pin;
   const char* fixed;
   const char* guided;
+  const char* spring;             // a spring holds the deflection
+  const char* rotational_spring;  // one holds the rotation, not the deflection
+  const char* hinge;              // on the beam
   const char* down;
   const char* up;
   const char* clockwise;
@@ -48,6 +51,9 @@ constexpr Glyphs kBlocks{
     .pin = "▲",
     .fixed = "█",
     .guided = "╫",
+    .spring = "ξ",
+    .rotational_spring = "▓",
+    .hinge = "○",
     .down = "↓",
     .up = "↑",
     .clockwise = "↻",
@@ -70,6 +76,9 @@ constexpr Glyphs kAscii{
     .pin = "^",
     .fixed = "#",
     .guided = "H",
+    .spring = "S",
+    .rotational_spring = "%",
+    .hinge = "o",
     .down = "v",
     .up = "^",
     .clockwise = "@",
@@ -94,8 +103,12 @@ std::string text_line(std::string label, const char* axis, const Cells& cells) {
   return line + "\n";
 }
 
-const char* support_glyph(SupportKind kind, const Glyphs& g) {
-  switch (kind) {
+// A support of the classic kinds by its kind; one with a spring by the
+// spring, the deflection's first.
+const char* support_glyph(const Support& support, const Glyphs& g) {
+  if (support.deflection.hold == Hold::spring) return g.spring;
+  if (support.rotation.hold == Hold::spring) return g.rotational_spring;
+  switch (support.kind().value_or(SupportKind::pin)) {
     case SupportKind::pin:
       return g.pin;
     case SupportKind::fixed:
@@ -104,6 +117,30 @@ const char* support_glyph(SupportKind kind, const Glyphs& g) {
       return g.guided;
   }
   return g.pin;
+}
+
+// The legend's second line, of the springs and hinges that the beam has,
+// under the first's symbols; none for a beam of the classic supports.
+std::string more_legend(const Beam& beam, const Glyphs& g) {
+  const auto any = [&](auto holds) {
+    return std::any_of(beam.supports.begin(), beam.supports.end(), holds);
+  };
+  std::string line;
+  const auto add = [&](const char* glyph, const char* what) {
+    line +=
+        (line.empty() ? "        " : "  ") + std::string(glyph) + " " + what;
+  };
+  if (any([](const Support& s) { return s.deflection.hold == Hold::spring; })) {
+    add(g.spring, "spring");
+  }
+  if (any([](const Support& s) {
+        return s.deflection.hold != Hold::spring &&
+               s.rotation.hold == Hold::spring;
+      })) {
+    add(g.rotational_spring, "rotational spring");
+  }
+  if (!beam.hinges.empty()) add(g.hinge, "hinge");
+  return line.empty() ? "" : line + "\n";
 }
 
 std::string beam_text(const Beam& beam, const Glyphs& g) {
@@ -123,16 +160,19 @@ std::string beam_text(const Beam& beam, const Glyphs& g) {
     }
   }
   for (const Support& support : beam.supports) {
-    supports[column_of(support.x, length)] =
-        support_glyph(support.kind().value_or(SupportKind::pin), g);
+    supports[column_of(support.x, length)] = support_glyph(support, g);
   }
-  std::string text = std::string(g.legend) + "\n";
+  Cells beam_cells(kColumns, g.beam);
+  for (const Hinge& hinge : beam.hinges) {
+    beam_cells[column_of(hinge.x, length)] = g.hinge;
+  }
+  std::string text = std::string(g.legend) + "\n" + more_legend(beam, g);
   std::string label = "loads";
   if (!beam.point_loads.empty() || !beam.moments.empty()) {
     text += text_line(std::exchange(label, ""), " ", loads);
   }
   if (!beam.distributed_loads.empty()) text += text_line(label, " ", spread);
-  text += text_line("beam", " ", Cells(kColumns, g.beam));
+  text += text_line("beam", " ", beam_cells);
   return text + text_line("supports", " ", supports);
 }
 
@@ -167,20 +207,25 @@ struct Span {
   double high;
 };
 
-std::vector<Span> column_spans(const Solution& s, const Diagram& d) {
+// A band as drawn: upward positive.
+Span drawn_span(const Band& b, const Diagram& d) {
+  const double a = d.up * b.low, c = d.up * b.high;
+  return {std::min(a, c), std::max(a, c)};
+}
+
+std::vector<Span> column_spans(const Drawn& s, const Diagram& d) {
   const double length = s.beam().length;
   std::vector<Span> spans;
   for (int c = 0; c < kColumns; ++c) {
-    const double v = d.up * value_at(s, d.quantity, x_of_column(c, length));
-    spans.push_back({v, v});
+    spans.push_back(drawn_span(s.at(d.quantity, x_of_column(c, length)), d));
   }
   for (double x : s.breaks()) {
     Span& span = spans[column_of(x, length)];
-    std::vector<double> sides{d.up * value_at(s, d.quantity, x)};
-    if (x > 0.0) sides.push_back(d.up * value_left_of(s, d.quantity, x));
-    for (double v : sides) {
-      span.low = std::min(span.low, v);
-      span.high = std::max(span.high, v);
+    std::vector<Span> sides{drawn_span(s.at(d.quantity, x), d)};
+    if (x > 0.0) sides.push_back(drawn_span(s.left_of(d.quantity, x), d));
+    for (const Span& side : sides) {
+      span.low = std::min(span.low, side.low);
+      span.high = std::max(span.high, side.high);
     }
   }
   return spans;
@@ -227,7 +272,7 @@ const char* bar_cell(int filled, int row, const char* near_half,
   return " ";
 }
 
-std::string zero_line(const Solution& s, const Glyphs& g) {
+std::string zero_line(const Drawn& s, const Glyphs& g) {
   Cells cells(kColumns, g.rule);
   for (double x : marked_points(s.beam())) {
     cells[column_of(x, s.beam().length)] = g.mark;
@@ -253,16 +298,17 @@ std::string bar_rows(const std::vector<Span>& spans, bool above, int rows,
   return text;
 }
 
-std::string diagram_text(const Solution& s, const Diagram& d, const Glyphs& g,
+std::string diagram_text(const Drawn& s, const Diagram& d, const Glyphs& g,
                          OutputUnits units) {
   const Extent extent = drawn_extent(s, d);
+  const std::string title = title_of(d, units, s.is_envelope());
   if (extent.high == extent.low) {
-    return title_of(d, units) + ": zero everywhere\n" + zero_line(s, g);
+    return title + ": zero everywhere\n" + zero_line(s, g);
   }
   const double scale = bar_scale(extent);
   const std::vector<Span> spans = column_spans(s, d);
   const std::string indent(kLabelWidth + 1, ' ');
-  return title_of(d, units) + "\n" +
+  return title + "\n" +
          bar_rows(spans, true, rows_for(extent.high, scale, g), scale,
                   number(units(d.unit, d.up * extent.high), 4), g) +
          zero_line(s, g) +
@@ -273,13 +319,17 @@ std::string diagram_text(const Solution& s, const Diagram& d, const Glyphs& g,
 
 }  // namespace
 
-std::string text_diagrams(const Solution& s, bool ascii, OutputUnits units) {
+std::string text_diagrams(const Drawn& s, bool ascii, OutputUnits units) {
   const Glyphs& g = ascii ? kAscii : kBlocks;
   std::string text = beam_text(s.beam(), g);
   for (const Diagram& d : diagrams_of(s)) {
     text += "\n" + diagram_text(s, d, g, units);
   }
   return text + "\n" + ruler_text(s.beam().length, g, units);
+}
+
+std::string text_diagrams(const Solution& s, bool ascii, OutputUnits units) {
+  return text_diagrams(Drawn(s), ascii, units);
 }
 
 }  // namespace beamcalc

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "faces/drawing.h"
 #include "faces/output_units.h"
 #include "model/beam.h"
 
@@ -15,6 +16,10 @@ namespace beamcalc {
 // line is at most 80 characters. With `ascii` the text keeps to printable
 // ASCII; otherwise it uses block and box-drawing characters.
 std::string text_diagrams(const Solution& s, bool ascii,
+                          OutputUnits units = {});
+// The same of an envelope: each column's bars reach from the zero line to
+// the largest and to the smallest value there.
+std::string text_diagrams(const drawing::Drawn& s, bool ascii,
                           OutputUnits units = {});
 
 }  // namespace beamcalc

@@ -10,12 +10,14 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "faces/beam_text.h"
 #include "faces/output_units.h"
 #include "model/beam.h"
+#include "model/envelope.h"
 
 namespace beamcalc {
 
@@ -41,6 +43,50 @@ struct Diagram {
   const char* stroke;
 };
 
+// The lowest and the highest value drawn at a place: one value for a
+// solution, the envelope's smallest and largest for combinations.
+struct Band {
+  double low;
+  double high;
+};
+
+// What the diagrams draw: a beam, the places where its values jump, and
+// for each curve its range and its band at every x. It reads a solution,
+// or the envelope of combinations, which are kept by reference and must
+// outlive it.
+class Drawn {
+ public:
+  explicit Drawn(const Solution& s);
+  // `solutions` are the combinations' own, every load in place, which the
+  // picture draws inside the band.
+  Drawn(const LoadCases& cases, std::span<const Combination> combinations,
+        const Envelope& envelope, std::span<const Solution> solutions = {});
+
+  const Beam& beam() const { return *beam_; }
+  const std::vector<double>& breaks() const { return breaks_; }
+  bool has_deflections() const { return deflection_.has_value(); }
+  bool is_envelope() const { return cases_ != nullptr; }
+  std::span<const Solution> combination_solutions() const { return solutions_; }
+  const Range& range(Curve quantity) const;
+  // Just right of x, and just left of it.
+  Band at(Curve quantity, double x) const { return band(quantity, x, false); }
+  Band left_of(Curve quantity, double x) const {
+    return band(quantity, x, true);
+  }
+
+ private:
+  Band band(Curve quantity, double x, bool left) const;
+
+  const Beam* beam_;
+  std::vector<double> breaks_;
+  Range shear_, moment_;
+  std::optional<Range> deflection_;
+  const Solution* solution_ = nullptr;
+  const LoadCases* cases_ = nullptr;
+  std::span<const Combination> combinations_;
+  std::span<const Solution> solutions_;
+};
+
 constexpr Diagram kShear{Curve::shear,    "shear", "Shear",   "",
                          Quantity::force, 1.0,     "#d6e6f5", "#1f5f9f"};
 constexpr Diagram kMoment{
@@ -55,13 +101,14 @@ constexpr Diagram kDeflection{Curve::deflection,
                               "#d9eed9",
                               "#2b7a2b"};
 
-// "Moment (ft-kips, sagging positive)"
-inline std::string title_of(const Diagram& d, OutputUnits units) {
-  return std::string(d.title) + " (" + std::string(units.word(d.unit)) +
-         d.note + ")";
+// "Moment (ft-kips, sagging positive)", or "Moment envelope (...)".
+inline std::string title_of(const Diagram& d, OutputUnits units,
+                            bool envelope = false) {
+  return std::string(d.title) + (envelope ? " envelope" : "") + " (" +
+         std::string(units.word(d.unit)) + d.note + ")";
 }
 
-inline std::vector<Diagram> diagrams_of(const Solution& s) {
+inline std::vector<Diagram> diagrams_of(const Drawn& s) {
   std::vector<Diagram> diagrams{kShear, kMoment};
   if (s.has_deflections()) diagrams.push_back(kDeflection);
   return diagrams;
@@ -85,16 +132,8 @@ inline double value_left_of(const Solution& s, Curve quantity, double x) {
   return value_at(s, quantity, x - s.beam().length * 1e-9);
 }
 
-inline const Range& range_of(const Solution& s, Curve quantity) {
-  switch (quantity) {
-    case Curve::shear:
-      return s.shear_range();
-    case Curve::moment:
-      return s.moment_range();
-    case Curve::deflection:
-      return *s.deflection_range();
-  }
-  return s.shear_range();
+inline const Range& range_of(const Drawn& s, Curve quantity) {
+  return s.range(quantity);
 }
 
 inline double magnitude(const Range& range) {
@@ -120,14 +159,14 @@ inline double load_total(const Beam& beam) {
 // A diagram of rounding-size values only; a beam whose moment is zero
 // everywhere does not bend. Values all below 1e-300 are zero too: no scale
 // that draws them is a number.
-inline bool is_zero(const Solution& s, Curve quantity) {
+inline bool is_zero(const Drawn& s, Curve quantity) {
   if (magnitude(range_of(s, quantity)) < 1e-300) return true;
   const double loads = load_total(s.beam()) * 1e-12;
   if (quantity == Curve::shear) {
-    return magnitude(s.shear_range()) <= loads;
+    return magnitude(s.range(Curve::shear)) <= loads;
   }
   // Divided, not multiplied: the product may pass the largest double.
-  return magnitude(s.moment_range()) / s.beam().length <= loads;
+  return magnitude(s.range(Curve::moment)) / s.beam().length <= loads;
 }
 
 // At most `digits` significant digits, as the beam block writes its
@@ -161,7 +200,7 @@ inline bool is_constant(const Range& range) {
 
 // Both extremes joined by `separator`, or the one value of a diagram that
 // is constant along the beam.
-inline std::string extremes_text(const Solution& s, const Diagram& d,
+inline std::string extremes_text(const Drawn& s, const Diagram& d,
                                  const std::string& separator,
                                  OutputUnits units) {
   const Range& range = range_of(s, d.quantity);
@@ -181,7 +220,7 @@ struct Extent {
   double low;
 };
 
-inline Extent drawn_extent(const Solution& s, const Diagram& d) {
+inline Extent drawn_extent(const Drawn& s, const Diagram& d) {
   if (is_zero(s, d.quantity)) return {0.0, 0.0};
   const Range& range = range_of(s, d.quantity);
   const double scale = magnitude(range) * 1e-9;
@@ -221,7 +260,7 @@ inline double x_of_column(int column, double length) {
 // The diagram's outline from the zero line at one end to the other: at 400
 // even steps, at the extremes, and on both sides of each break, so that a
 // jump is drawn upright.
-inline std::vector<double> outline_points(const Solution& s, const Diagram& d) {
+inline std::vector<double> outline_points(const Drawn& s, const Diagram& d) {
   const double length = s.beam().length;
   const Range& range = range_of(s, d.quantity);
   std::vector<double> xs = s.breaks();

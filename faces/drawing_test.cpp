@@ -85,6 +85,23 @@ const std::vector<Case>& textbook_cases() {
         "max 70.25 ft-kips at 10.5 ft", "min -40 ft-kips at 0 ft"},
        {70.25, 10.5},
        {-40, 0}},
+      // A wall, a hinge at 5 and a spring of k = 100 kips/in at 10, P = 4
+      // at 7.5: the part past the hinge is a simple span, 2 kips on each
+      // end. The hinge deflects 2 x 5^3 / 3 EI = 0.02 in, as the spring
+      // does under its 2 kips, and the span's own P l^3 / 48 EI adds
+      // 0.0025 in at its middle.
+      {"hinged, on a spring",
+       BeamBuilder("L", 10)
+           .fixed(0)
+           .hinge(5)
+           .spring(10, 100)
+           .load(7.5, 4, "P")
+           .section(E, I),
+       {"max 2 kips at 0 ft", "min -2 kips just right of 7.5 ft",
+        "max 5 ft-kips at 7.5 ft", "min -10 ft-kips at 0 ft",
+        "max 0.0225 inches at 7.5 ft"},
+       {5, 7.5},
+       {-10, 0}},
   };
   return cases;
 }
@@ -133,7 +150,7 @@ TEST(TextDiagrams, LabelTheExtremesOfTextbookBeams) {
 }
 
 TEST(TextDiagrams, KeepToEightyColumnsOfTheirOwnCharacters) {
-  const std::string drawing = "█▀▄─┼│┤┴└▲╫↓↑↻↺═━";
+  const std::string drawing = "█▀▄─┼│┤┴└▲╫ξ▓○↓↑↻↺═━";
   for (const Case& c : textbook_cases()) {
     for (bool ascii : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (ascii ? ", ASCII" : ", UTF-8"));
@@ -223,6 +240,49 @@ TEST(TextDiagrams, NoteADiagramThatIsZero) {
   EXPECT_NE(text.find("Shear (kips): zero everywhere"), std::string::npos)
       << text;
   EXPECT_NE(text.find("-10 ft-kips everywhere"), std::string::npos) << text;
+}
+
+// A spring, a rotational spring and a hinge each have their symbol, under
+// the support or on the beam where they are, and a legend of their own
+// that a beam of the classic supports does without.
+TEST(TextDiagrams, DrawSpringsAndHingesWithTheirOwnSymbols) {
+  const Solution s = solved(BeamBuilder("L", 10)
+                                .semi_rigid(0, 5000)
+                                .hinge(5)
+                                .spring(10, 100)
+                                .load(7.5, 4, "P")
+                                .section(E, I));
+  const struct {
+    bool ascii;
+    const char *spring, *rotational, *hinge;
+  } glyphs[] = {{false, "ξ", "▓", "○"}, {true, "S", "%", "o"}};
+  for (const auto& g : glyphs) {
+    SCOPED_TRACE(g.ascii ? "ASCII" : "UTF-8");
+    const std::vector<std::string> lines = lines_of(text_diagrams(s, g.ascii));
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(lines[1], std::string("        ") + g.spring + " spring  " +
+                            g.rotational + " rotational spring  " + g.hinge +
+                            " hinge");
+    const auto cells = [&](const std::string& label) {
+      for (const std::string& line : lines) {
+        if (line.starts_with(label)) return characters_of(line.substr(11));
+      }
+      return std::vector<std::string>();
+    };
+    // Columns 0 to 65 for 0 to 10 ft: the hinge at 5 ft is in column 33.
+    const std::vector<std::string> supports = cells("  supports");
+    ASSERT_EQ(supports.size(), 66u);
+    EXPECT_EQ(supports.front(), g.rotational);
+    EXPECT_EQ(supports.back(), g.spring);
+    const std::vector<std::string> beam = cells("      beam");
+    ASSERT_EQ(beam.size(), 66u);
+    EXPECT_EQ(beam[33], g.hinge);
+    EXPECT_EQ(std::count(beam.begin(), beam.end(), g.hinge), 1);
+  }
+  const std::string classic =
+      text_diagrams(solved(textbook_cases()[0].beam), false);
+  EXPECT_EQ(lines_of(classic)[1].find("spring"), std::string::npos);
+  EXPECT_EQ(lines_of(classic)[1].find("hinge"), std::string::npos);
 }
 
 // Every element closes, in order: enough for a document this simple.
@@ -404,4 +464,121 @@ TEST(SvgPicture, DrawsBeamsAtTheEdgesOfTheDoubles) {
   }
 }
 
+TEST(SvgPicture, DrawsSpringsAndHingesWithALegend) {
+  const std::string svg = svg_picture(solved(BeamBuilder("L", 10)
+                                                 .semi_rigid(0, 5000)
+                                                 .hinge(5)
+                                                 .spring(10, 100)
+                                                 .load(7.5, 4, "P")
+                                                 .section(E, I)),
+                                      "girder beam", {"one"});
+  for (const char* drawn :
+       {"class=\"spring\"", "class=\"rotational-spring\"", "class=\"hinge\"",
+        ">spring<", ">rotational spring<", ">hinge<"}) {
+    EXPECT_NE(svg.find(drawn), std::string::npos) << drawn;
+  }
+  EXPECT_TRUE(tags_balance(svg));
+  const std::string classic =
+      svg_picture(solved(textbook_cases()[0].beam), "girder1", {"one"});
+  for (const char* absent : {"spring", "hinge"}) {
+    EXPECT_EQ(classic.find(absent), std::string::npos) << absent;
+  }
+}
+
 }  // namespace
+
+// Two spans of 12 ft and 18 ft under D = 0.75 and L = 1.5 kips/ft, 1.2D +
+// 1.6L with L placed span by span. With one combination and two spans the
+// envelope at each x is the worst of the four placings of L, each solved
+// here as a beam of its own.
+struct EnvelopeFixture {
+  beamcalc::LoadCases cases;
+  std::vector<beamcalc::Combination> combinations;
+  beamcalc::Envelope envelope;
+  std::vector<Solution> placings;
+
+  static EnvelopeFixture make() {
+    using beamcalc::LoadType;
+    Beam beam = BeamBuilder("L", 30).pin(0).pin(12).pin(30).section(E, I);
+    beam.distributed_loads.push_back({0, 30, 0.75, 0.75, "D", LoadType::D});
+    beam.distributed_loads.push_back({0, 30, 1.5, 1.5, "L", LoadType::L});
+    const LoadType patterned[] = {LoadType::L};
+    auto cases = std::get<beamcalc::LoadCases>(
+        beamcalc::LoadCases::solve(beam, patterned));
+    std::vector<beamcalc::Combination> combinations{
+        std::get<beamcalc::Combination>(
+            beamcalc::parse_combination("1.2D+1.6L"))};
+    beamcalc::Envelope envelope = envelope_of(cases, combinations);
+    std::vector<Solution> placings;
+    for (int loaded = 0; loaded < 4; ++loaded) {
+      BeamBuilder b("L", 30);
+      b.pin(0).pin(12).pin(30).section(E, I).uniform(0, 30, 0.9, "1.2D");
+      if (loaded & 1) b.uniform(0, 12, 2.4, "1.6L on span 1");
+      if (loaded & 2) b.uniform(12, 30, 2.4, "1.6L on span 2");
+      placings.push_back(solved(b));
+    }
+    return {std::move(cases), std::move(combinations), envelope,
+            std::move(placings)};
+  }
+};
+
+TEST(EnvelopeDiagrams, FollowTheWorstPlacingAtEveryPoint) {
+  const EnvelopeFixture f = EnvelopeFixture::make();
+  const Solution all = *f.cases.combined(f.combinations[0]).solution;
+  const beamcalc::drawing::Drawn drawn(f.cases, f.combinations, f.envelope,
+                                       std::span(&all, 1));
+  const std::string svg = svg_picture(drawn, "girder beam", {"one"});
+  // The combination with L on both spans, thin inside the band.
+  EXPECT_NE(svg.find("class=\"combination moment\""), std::string::npos);
+  const beamcalc::PictureLayout layout = picture_layout(drawn, 1);
+  EXPECT_NE(svg.find("Moment envelope (ft-kips, sagging positive)"),
+            std::string::npos);
+  // The largest moment comes with L on the long span alone, 93.83 ft-kips
+  // by the three-moment equation; the smallest with L on both, -103.95.
+  EXPECT_NE(svg.find("max 93.82776 ft-kips at 22.45909 ft"), std::string::npos);
+  EXPECT_NE(svg.find("min -103.95 ft-kips at 12 ft"), std::string::npos);
+  const beamcalc::DiagramPanel& moment = layout.panels[1];
+  const beamcalc::DiagramPanel& deflection = layout.panels[2];
+  for (const auto& [panel, curve] :
+       {std::pair{&moment, beamcalc::drawing::Curve::moment},
+        std::pair{&deflection, beamcalc::drawing::Curve::deflection}}) {
+    for (const char* side : {"max", "min"}) {
+      const auto points =
+          curve_points(svg, panel->name + " " + std::string(side));
+      ASSERT_GT(points.size(), 400u) << panel->name << " " << side;
+      for (const auto& [px, py] : points) {
+        const double x = (px - panel->x0) / panel->width * 30.0;
+        double worst = side == std::string("max") ? -1e300 : 1e300;
+        for (const Solution& s : f.placings) {
+          const double v = beamcalc::drawing::value_at(s, curve, x);
+          worst = side == std::string("max") ? std::max(worst, v)
+                                             : std::min(worst, v);
+        }
+        // Its ends close the outline on the zero line.
+        if (px == points.front().first || px == points.back().first) continue;
+        EXPECT_NEAR(py, panel->y_of(worst), 0.05)
+            << panel->name << " " << side << " at " << x << " ft";
+      }
+    }
+  }
+  // The text draws the same band, its rows labelled with both extremes:
+  // the moment's from 93.83 above the zero line to -104 below it.
+  const std::vector<std::string> lines = lines_of(text_diagrams(drawn, true));
+  const auto title = std::find(lines.begin(), lines.end(),
+                               "Moment envelope (ft-kips, sagging positive)");
+  ASSERT_NE(title, lines.end());
+  EXPECT_TRUE(title[1].starts_with("     93.83|"));
+  const auto zero = std::find_if(title, lines.end(), [](const std::string& l) {
+    return l.starts_with("         0+");
+  });
+  ASSERT_NE(zero, lines.end());
+  const auto bottom = std::find_if(zero, lines.end(), [](const std::string& l) {
+    return l.starts_with("      -104|");
+  });
+  EXPECT_NE(bottom, lines.end());
+  constexpr std::size_t kLabel = 11;  // the label and the axis
+  // Both bars in one column: at 6 ft (column 13) the moment sags with L on
+  // span 1 and hogs with L on span 2 alone.
+  EXPECT_EQ(title[4][kLabel + 13], '#');
+  EXPECT_EQ(zero[1][kLabel + 13], '#');
+}

@@ -42,7 +42,8 @@ std::string joined(const std::vector<std::string>& words, std::string_view gap,
 // or one that begins no word of any case's description.
 std::string find(Cases cases, std::vector<std::string> arguments) {
   // The first "--" ends the options, as it does for any program.
-  const auto end_of_options = std::ranges::find(arguments, "--");
+  const auto end_of_options =
+      std::find(arguments.begin(), arguments.end(), "--");
   if (end_of_options != arguments.end()) arguments.erase(end_of_options);
   std::vector<std::string> query;
   for (const std::string& argument : arguments) {
@@ -138,12 +139,34 @@ std::string own_directory() {
   throw Failure{"cannot run " + path + ": " + std::strerror(errno)};
 }
 
+// Where the page beamcalc.html is: installed with the programs, in
+// share/beamcalc/ beside the bin/ that holds girder, or beside girder
+// itself, as the build leaves it.
+std::string page_path() {
+  const std::string directory = own_directory();
+  if (directory.empty()) {
+    throw Failure{"cannot tell where girder is installed (/proc/self/exe): " +
+                  std::string(std::strerror(errno))};
+  }
+  const std::string installed = directory + "../share/beamcalc/beamcalc.html";
+  for (const std::string& place : {installed, directory + "beamcalc.html"}) {
+    char resolved[PATH_MAX];
+    if (realpath(place.c_str(), resolved) != nullptr &&
+        access(resolved, R_OK) == 0) {
+      return std::string(resolved) + "\n";
+    }
+  }
+  throw Failure{"the page is not installed: no " + installed +
+                " (it is built where emscripten's emcc is found)"};
+}
+
 std::string help_text() {
   return "Usage: girder [--list]\n"
          "  or:  girder find WORD...\n"
          "  or:  girder N [ARGUMENT]...\n"
          "  or:  girder girderN [ARGUMENT]...\n"
          "  or:  girder beam WORD...\n"
+         "  or:  girder --page\n"
          "Finds and runs the program of a beam case, girder1 to girder33, or "
          "solves any\nbeam.\n"
          "\n"
@@ -164,14 +187,19 @@ std::string help_text() {
          "\n"
          "Options:\n"
          "  --list     list every case and exit\n"
+         "  --page     print where the page beamcalc.html is (a calculator "
+         "for a web\n"
+         "             browser, offline, of the same cases and beams) and "
+         "exit\n"
          "  --help     display this help and exit\n"
          "  --version  output version information and exit\n"
          "\n"
-         "Exit status: 0 when the cases are listed or found; 1 when no case "
-         "holds every\nWORD, the case's program cannot be run, the output "
-         "cannot be written or memory\nruns out; 2 for a usage error (an "
-         "unknown case, word, command or option). A\ncase that runs exits "
-         "with the status of its program.\n"
+         "Exit status: 0 when the cases are listed or found, or the page "
+         "is told; 1 when\nno case holds every WORD, the page is not "
+         "installed, the case's program cannot\nbe run, the output cannot "
+         "be written or memory runs out; 2 for a usage error\n(an unknown "
+         "case, word, command or option). A case that runs exits with the\n"
+         "status of its program.\n"
          "\n"
          "Examples:\n"
          "  girder find cantilever point\n"
@@ -189,11 +217,12 @@ std::string list_text(Cases cases) {
 // The option that `word` names, cut to any beginning ("--li"), or a usage
 // error.
 std::string_view option_named(std::string_view word) {
-  for (const std::string_view option : {"--list", "--help", "--version"}) {
+  for (const std::string_view option :
+       {"--list", "--page", "--help", "--version"}) {
     if (word.size() > 2 && option.starts_with(word)) return option;
   }
   throw UsageError{"unknown option '" + std::string(word) +
-                   "'; the options are --list, --help and --version"};
+                   "'; the options are --list, --page, --help and --version"};
 }
 
 // What the arguments ask for, to be written to standard output. A case's
@@ -208,6 +237,7 @@ std::string respond(Cases cases, int argc, char** argv) {
     }
     if (option == "--help") return help_text();
     if (option == "--version") return version_text(program);
+    if (option == "--page") return page_path();
     return list_text(cases);
   }
   if (first == "find") {
@@ -221,7 +251,7 @@ std::string respond(Cases cases, int argc, char** argv) {
                    std::to_string(cases.front()->case_number) + " to " +
                    std::to_string(cases.back()->case_number) +
                    " or its program's name, beam WORD..., find WORD..., "
-                   "--list, --help or --version"};
+                   "--list, --page, --help or --version"};
 }
 
 }  // namespace

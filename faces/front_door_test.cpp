@@ -205,9 +205,9 @@ TEST(FrontDoor, HelpAndVersionAsTheOtherPrograms) {
 TEST(FrontDoor, ReportsWhatIsValidForAnUnknownCaseWordOrOption) {
   const std::string commands =
       "; give a case number 1 to 33 or its program's name, beam WORD..., "
-      "find WORD..., --list, --help or --version\n";
+      "find WORD..., --list, --page, --help or --version\n";
   const std::string options =
-      "; the options are --list, --help and --version\n";
+      "; the options are --list, --page, --help and --version\n";
   const struct {
     std::vector<std::string> words;
     int status;

@@ -270,7 +270,8 @@ Arguments parse_arguments(int argc, char** argv, Command command) {
         (arguments.format_given && arguments.format != batch_format)) {
       throw UsageError{command == Command::beam
                            ? "--batch writes JSON Lines, and goes with "
-                             "--limit and --units alone"
+                             "--limit, --units, --combos, --combo and "
+                             "--pattern alone"
                            : "--batch writes a CSV table, and goes with "
                              "--limit and --units alone"};
     }
@@ -295,12 +296,6 @@ Arguments parse_arguments(int argc, char** argv, Command command) {
     throw UsageError{
         "--pattern places a load type span by span in the load "
         "combinations; give --combos or --combo too"};
-  }
-  if ((arguments.combos || !arguments.combinations.empty()) &&
-      (arguments.diagram || arguments.svg)) {
-    throw UsageError{
-        "--diagram and --svg draw one loading; with load combinations, "
-        "--along tabulates their envelope"};
   }
   if (arguments.jobs && !arguments.batch) {
     throw UsageError{"--jobs sets the threads of a --batch; give both"};

@@ -263,12 +263,91 @@ std::string wall_svg(double x, double beam_y, double side) {
   return svg;
 }
 
+// The ground under a support, its top at y: a line with hatching below.
+std::string ground_svg(double x, double y) {
+  std::string svg = line_element(x - 15.0, y, x + 15.0, y, kInk);
+  for (double hx = x - 12.0; hx <= x + 12.0; hx += 6.0) {
+    svg += line_element(hx, y, hx - 5.0, y + 5.0,
+                        "stroke=\"#222\" stroke-width=\"1\"");
+  }
+  return svg;
+}
+
+// A coil spring from under the beam down to the ground.
+std::string coil_svg(double x, double beam_y) {
+  Points points{{x, beam_y + 4.0}, {x, beam_y + 8.0}};
+  for (int i = 0; i < 7; ++i) {
+    points.push_back({x + (i % 2 == 0 ? 8.0 : -8.0), beam_y + 10.0 + 3.5 * i});
+  }
+  points.push_back({x, beam_y + 33.0});
+  points.push_back({x, beam_y + 35.0});
+  return "<polyline class=\"spring\" points=\"" + points_text(points) +
+         "\" fill=\"none\" " + kInk + "/>\n" + ground_svg(x, beam_y + 35.0);
+}
+
+// A spiral spring about the beam's axis at the support, tied to the ground
+// at its outer end: it resists the rotation there.
+std::string spiral_svg(double x, double beam_y, double side) {
+  const double pi = std::acos(-1.0);
+  Points points;
+  for (int i = 0; i <= 48; ++i) {
+    const double t = i / 48.0;
+    const double angle = pi / 2.0 + side * 4.0 * pi * t;
+    const double r = 4.0 + 12.0 * t;
+    points.push_back({x + r * std::cos(angle), beam_y - r * std::sin(angle)});
+  }
+  // The outer end, above the beam, runs out to a post on the ground side.
+  const double post = x + side * 24.0;
+  points.push_back({post, beam_y - 16.0});
+  return "<polyline class=\"rotational-spring\" points=\"" +
+         points_text(points) + "\" fill=\"none\" stroke=\"#222\" " +
+         "stroke-width=\"1.2\"/>\n" +
+         line_element(post, beam_y - 22.0, post, beam_y + 35.0, kInk) +
+         ground_svg(post, beam_y + 35.0);
+}
+
+// A support that a spring holds, drawn by what holds each movement: a coil
+// for a spring on the deflection, a pin for a rigid one, rollers against a
+// wall where the rotation alone is held rigidly; and a spiral for a spring
+// on the rotation.
+std::string elastic_support_svg(const Support& support, double x, double beam_y,
+                                double side) {
+  std::string svg;
+  if (support.deflection.hold == Hold::spring) {
+    svg += coil_svg(x, beam_y);
+  } else if (support.deflection.hold == Hold::rigid) {
+    svg += polygon_element({{x, beam_y + 4.0},
+                            {x - 10.0, beam_y + 22.0},
+                            {x + 10.0, beam_y + 22.0}},
+                           std::string("fill=\"#fff\" ") + kInk) +
+           line_element(x - 15.0, beam_y + 25.0, x + 15.0, beam_y + 25.0, kInk);
+  }
+  if (support.rotation.hold == Hold::spring) {
+    svg += spiral_svg(x, beam_y, side);
+  } else if (support.rotation.hold == Hold::rigid) {
+    svg += line_element(x, beam_y - 18.0, x, beam_y + 4.0,
+                        "stroke=\"#222\" stroke-width=\"3\"");
+    for (double dy : {-13.0, -3.0}) {
+      svg += "<circle cx=\"" + fixed(x + side * 7.0) + "\" cy=\"" +
+             fixed(beam_y + dy) + "\" r=\"4\" fill=\"#fff\" " + kInk + "/>\n";
+    }
+    svg += line_element(x + side * 12.0, beam_y - 22.0, x + side * 12.0,
+                        beam_y + 4.0, "stroke=\"#222\" stroke-width=\"2\"");
+  }
+  return svg;
+}
+
+// An internal hinge: a ring on the beam.
+std::string hinge_svg(double x, double beam_y) {
+  return "<circle class=\"hinge\" cx=\"" + fixed(x) + "\" cy=\"" +
+         fixed(beam_y) + "\" r=\"6\" fill=\"#fff\" " + kInk + "/>\n";
+}
+
 std::string support_svg(const Support& support, double x, double beam_y,
                         double length) {
   const double side = support.x < length / 2.0 ? -1.0 : 1.0;
-  // A support with a spring is drawn as the pin that its deflection
-  // holder is most like.
-  switch (support.kind().value_or(SupportKind::pin)) {
+  if (!support.kind()) return elastic_support_svg(support, x, beam_y, side);
+  switch (*support.kind()) {
     case SupportKind::pin:
       return polygon_element({{x, beam_y + 4.0},
                               {x - 10.0, beam_y + 22.0},
@@ -290,6 +369,71 @@ std::string support_svg(const Support& support, double x, double beam_y,
     }
   }
   return "";
+}
+
+// The symbols of the springs and hinges the beam has, each with its name,
+// at the right of the title's line; none for a beam of the classic
+// supports, whose symbols need no telling.
+std::string legend_svg(const Beam& beam) {
+  const auto any = [&](auto holds) {
+    return std::any_of(beam.supports.begin(), beam.supports.end(), holds);
+  };
+  struct Item {
+    const char* name;
+    std::string (*symbol)(double x, double y);
+  };
+  std::vector<Item> items;
+  if (any([](const Support& s) { return s.deflection.hold == Hold::spring; })) {
+    items.push_back({"spring", [](double x, double y) {
+                       Points points{{x, y - 14.0}};
+                       for (int i = 0; i < 5; ++i) {
+                         points.push_back({x + (i % 2 == 0 ? 5.0 : -5.0),
+                                           y - 12.0 + 3.0 * i});
+                       }
+                       points.push_back({x, y + 1.0});
+                       return "<polyline points=\"" + points_text(points) +
+                              "\" fill=\"none\" " + kInk + "/>\n";
+                     }});
+  }
+  if (any([](const Support& s) { return s.rotation.hold == Hold::spring; })) {
+    items.push_back({"rotational spring", [](double x, double y) {
+                       const double pi = std::acos(-1.0);
+                       Points points;
+                       for (int i = 0; i <= 32; ++i) {
+                         const double t = i / 32.0;
+                         const double angle = pi / 2.0 - 4.0 * pi * t;
+                         const double r = 2.0 + 6.0 * t;
+                         points.push_back({x + r * std::cos(angle),
+                                           y - 5.0 - r * std::sin(angle)});
+                       }
+                       return "<polyline points=\"" + points_text(points) +
+                              "\" fill=\"none\" stroke=\"#222\" " +
+                              "stroke-width=\"1.2\"/>\n";
+                     }});
+  }
+  if (!beam.hinges.empty()) {
+    items.push_back({"hinge", [](double x, double y) {
+                       return "<circle cx=\"" + fixed(x) + "\" cy=\"" +
+                              fixed(y - 5.0) + "\" r=\"5\" fill=\"#fff\" " +
+                              kInk + "/>\n";
+                     }});
+  }
+  // Left to right from where the row, as wide as its texts may be, ends
+  // at the page's margin.
+  const auto width_of = [](const Item& item) {
+    return 0.55 * 12.0 *
+           static_cast<double>(std::string_view(item.name).size());
+  };
+  double x = kWidth - 30.0;
+  for (const Item& item : items) x -= 24.0 + width_of(item);
+  std::string svg;
+  const double y = 34.0;
+  for (const Item& item : items) {
+    svg += item.symbol(x + 6.0, y);
+    svg += text_element(x + 16.0, y, 12, "start", item.name);
+    x += 24.0 + width_of(item);
+  }
+  return svg;
 }
 
 std::string ruler_svg(const DiagramPanel& map, double length, double y,
@@ -315,6 +459,9 @@ std::string beam_svg(const Beam& beam, const DiagramPanel& map, double top,
   for (const Support& support : beam.supports) {
     svg += support_svg(support, map.x_of(support.x), beam_y, beam.length);
   }
+  for (const Hinge& hinge : beam.hinges) {
+    svg += hinge_svg(map.x_of(hinge.x), beam_y);
+  }
   double largest = 0.0;
   for (const DistributedLoad& d : beam.distributed_loads) {
     largest = std::max({largest, std::fabs(d.w1), std::fabs(d.w2)});
@@ -337,18 +484,20 @@ std::string beam_svg(const Beam& beam, const DiagramPanel& map, double top,
   return svg + ruler_svg(map, beam.length, beam_y + 52.0, units);
 }
 
-Points outline_of(const Solution& s, const Diagram& d,
-                  const DiagramPanel& panel) {
+// The outline of the highest values of each band, or of the lowest.
+Points outline_of(const Drawn& s, const Diagram& d, const DiagramPanel& panel,
+                  bool highest) {
   const double length = s.beam().length;
+  const auto value = [&](const Band& b) { return highest ? b.high : b.low; };
   Points points{{panel.x_of(0.0), panel.y0}};
   for (double x : outline_points(s, d)) {
     const bool is_break =
         std::binary_search(s.breaks().begin(), s.breaks().end(), x);
     if (is_break && x > 0.0) {
       points.push_back(
-          {panel.x_of(x), panel.y_of(value_left_of(s, d.quantity, x))});
+          {panel.x_of(x), panel.y_of(value(s.left_of(d.quantity, x)))});
     }
-    points.push_back({panel.x_of(x), panel.y_of(value_at(s, d.quantity, x))});
+    points.push_back({panel.x_of(x), panel.y_of(value(s.at(d.quantity, x)))});
   }
   points.push_back({panel.x_of(length), panel.y0});
   return points;
@@ -373,7 +522,7 @@ std::string axis_svg(const DiagramPanel& p, const Diagram& d,
 // A dot at each extreme; the label of the one drawn higher above the plot
 // area, of the other below it, or one label for a constant diagram on the
 // side it is drawn.
-std::string extremes_svg(const Solution& s, const Diagram& d,
+std::string extremes_svg(const Drawn& s, const Diagram& d,
                          const DiagramPanel& p, Labels& labels,
                          OutputUnits units) {
   const Range& range = range_of(s, d.quantity);
@@ -398,15 +547,14 @@ std::string extremes_svg(const Solution& s, const Diagram& d,
   return svg;
 }
 
-std::string diagram_svg(const Solution& s, const Diagram& d,
-                        const DiagramPanel& p, Labels& labels,
-                        OutputUnits units) {
+std::string diagram_svg(const Drawn& s, const Diagram& d, const DiagramPanel& p,
+                        Labels& labels, OutputUnits units) {
   const double length = s.beam().length;
   const bool zero = p.y_scale == 0.0;
-  std::string svg =
-      text_element(kLeft - 60.0, p.top - kLabelBand - 10.0, 14, "start",
-                   title_of(d, units) + (zero ? ": zero everywhere" : ""),
-                   " font-weight=\"bold\"");
+  std::string svg = text_element(
+      kLeft - 60.0, p.top - kLabelBand - 10.0, 14, "start",
+      title_of(d, units, s.is_envelope()) + (zero ? ": zero everywhere" : ""),
+      " font-weight=\"bold\"");
   for (double x : marked_points(s.beam())) {
     svg += line_element(p.x_of(x), p.top, p.x_of(x), p.bottom,
                         "stroke=\"#bbb\" stroke-dasharray=\"3,3\"");
@@ -414,12 +562,37 @@ std::string diagram_svg(const Solution& s, const Diagram& d,
   if (zero) {
     svg += text_element(p.x0 - 6.0, p.y0 + 4.0, 11, "end", "0");
   } else {
-    const std::string outline = points_text(outline_of(s, d, p));
-    svg += "<polygon points=\"" + outline + "\" fill=\"" + d.fill +
-           "\" stroke=\"none\"/>\n";
-    svg += "<polyline class=\"curve " + std::string(d.name) + "\" points=\"" +
-           outline + "\" fill=\"none\" stroke=\"" + d.stroke +
-           "\" stroke-width=\"2\"/>\n";
+    // An envelope's band is filled from its highest values to its lowest,
+    // both drawn; a solution's one curve is filled to the zero line.
+    std::vector<std::pair<std::string, std::string>> curves;  // class, points
+    if (s.is_envelope()) {
+      const Points high = outline_of(s, d, p, true);
+      Points band = outline_of(s, d, p, false);
+      std::reverse(band.begin(), band.end());
+      band.insert(band.begin(), high.begin(), high.end());
+      svg += polygon_element(
+          band, std::string("fill=\"") + d.fill + "\" stroke=\"none\"");
+      // Each combination with every load in place, thin, inside the band.
+      for (const Solution& c : s.combination_solutions()) {
+        svg += "<polyline class=\"combination " + std::string(d.name) +
+               "\" points=\"" + points_text(outline_of(Drawn(c), d, p, true)) +
+               "\" fill=\"none\" stroke=\"" + d.stroke +
+               "\" stroke-width=\"0.75\" stroke-opacity=\"0.6\"/>\n";
+      }
+      curves = {{std::string(d.name) + " max", points_text(high)},
+                {std::string(d.name) + " min",
+                 points_text(outline_of(s, d, p, false))}};
+    } else {
+      const std::string outline = points_text(outline_of(s, d, p, true));
+      svg += "<polygon points=\"" + outline + "\" fill=\"" + d.fill +
+             "\" stroke=\"none\"/>\n";
+      curves = {{d.name, outline}};
+    }
+    for (const auto& [name, points] : curves) {
+      svg += "<polyline class=\"curve " + name + "\" points=\"" + points +
+             "\" fill=\"none\" stroke=\"" + d.stroke +
+             "\" stroke-width=\"2\"/>\n";
+    }
     svg += axis_svg(p, d, units) + extremes_svg(s, d, p, labels, units);
   }
   return svg + line_element(p.x_of(0.0), p.y0, p.x_of(length), p.y0, kInk);
@@ -427,7 +600,7 @@ std::string diagram_svg(const Solution& s, const Diagram& d,
 
 }  // namespace
 
-PictureLayout picture_layout(const Solution& s, std::size_t caption_lines) {
+PictureLayout picture_layout(const Drawn& s, std::size_t caption_lines) {
   PictureLayout layout{kWidth, 0.0, {}};
   double top = caption_height(caption_lines) + kBeamHeight;
   for (const Diagram& d : diagrams_of(s)) {
@@ -456,7 +629,11 @@ PictureLayout picture_layout(const Solution& s, std::size_t caption_lines) {
   return layout;
 }
 
-std::string svg_picture(const Solution& s, const std::string& caption_title,
+PictureLayout picture_layout(const Solution& s, std::size_t caption_lines) {
+  return picture_layout(Drawn(s), caption_lines);
+}
+
+std::string svg_picture(const Drawn& s, const std::string& caption_title,
                         const std::vector<std::string>& caption_lines,
                         OutputUnits units) {
   const PictureLayout layout = picture_layout(s, caption_lines.size());
@@ -474,6 +651,7 @@ std::string svg_picture(const Solution& s, const std::string& caption_title,
     svg += text_element(40.0, 58.0 + kCaptionLine * static_cast<double>(i), 13,
                         "start", caption_lines[i]);
   }
+  svg += legend_svg(s.beam());
   Labels labels;
   const std::vector<Diagram> diagrams = diagrams_of(s);
   svg += beam_svg(s.beam(), layout.panels.front(),
@@ -482,6 +660,12 @@ std::string svg_picture(const Solution& s, const std::string& caption_title,
     svg += diagram_svg(s, diagrams[i], layout.panels[i], labels, units);
   }
   return svg + labels.svg() + "</svg>\n";
+}
+
+std::string svg_picture(const Solution& s, const std::string& caption_title,
+                        const std::vector<std::string>& caption_lines,
+                        OutputUnits units) {
+  return svg_picture(Drawn(s), caption_title, caption_lines, units);
 }
 
 }  // namespace beamcalc

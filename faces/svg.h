@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "faces/drawing.h"
 #include "faces/output_units.h"
 #include "model/beam.h"
 
@@ -39,11 +40,20 @@ struct PictureLayout {
 // The layout of svg_picture for a caption of `caption_lines` lines below
 // its title.
 PictureLayout picture_layout(const Solution& s, std::size_t caption_lines);
+PictureLayout picture_layout(const drawing::Drawn& s,
+                             std::size_t caption_lines);
 
 // An SVG 1.1 document: the caption (its title, then one line each), the
 // loaded beam, and the diagrams on the beam drawing's x scale. Every
 // coordinate it writes is a number near the page, whatever `s` holds.
 std::string svg_picture(const Solution& s, const std::string& caption_title,
+                        const std::vector<std::string>& caption_lines,
+                        OutputUnits units = {});
+
+// The same of an envelope: each diagram's band between its largest and
+// its smallest values, both drawn, and their extremes.
+std::string svg_picture(const drawing::Drawn& s,
+                        const std::string& caption_title,
                         const std::vector<std::string>& caption_lines,
                         OutputUnits units = {});
 

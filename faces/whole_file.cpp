@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <iterator>
@@ -210,12 +211,12 @@ class TemporaryFile {
       // another name is tried when one is taken.
       timespec now;
       clock_gettime(CLOCK_REALTIME, &now);
-      unsigned long mixed = static_cast<unsigned long>(now.tv_nsec) ^
-                            (static_cast<unsigned long>(getpid()) << 20) ^
-                            static_cast<unsigned long>(now.tv_sec);
+      std::uint64_t mixed = static_cast<std::uint64_t>(now.tv_nsec) ^
+                            (static_cast<std::uint64_t>(getpid()) << 20) ^
+                            static_cast<std::uint64_t>(now.tv_sec);
       for (unsigned char& byte : bytes) {
         byte = static_cast<unsigned char>(mixed);
-        mixed = mixed * 6364136223846793005ul + 1442695040888963407ul;
+        mixed = mixed * 6364136223846793005ull + 1442695040888963407ull;
       }
     }
     constexpr char letters[] =

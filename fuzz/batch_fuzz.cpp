@@ -78,7 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   require(lines[0].fields[columns - 1].text == "error" &&
               lines[0].fields[columns - 2].text == "beam_error",
           "the error columns");
-  std::string expected_messages;
+  // The table's reader keeps CsvReader::kept_length bytes of a field: an
+  // error quoting a long value, its bytes escaped, is longer, and its
+  // message is then checked up to where the field was cut.
+  std::size_t from = 0;  // the next message
   const std::string program = "girder" + std::to_string(definition.case_number);
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const CsvRecord& line = lines[i];
@@ -91,16 +94,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     require(error.empty() ? computed != !beam_error.empty()
                           : !computed && beam_error.empty(),
             "an error, the figures, or why there are none");
-    if (!error.empty()) {
-      expected_messages += program + ": line " + std::to_string(given[i].line) +
-                           ": " + error + "\n";
-    }
+    if (error.empty()) continue;
+    const std::size_t end = messages.find('\n', from);
+    require(end != std::string::npos, "a message for each failed line");
+    const std::string message = messages.substr(from, end - from);
+    const std::string expected =
+        program + ": line " + std::to_string(given[i].line) + ": " + error;
+    require(error.size() < CsvReader::kept_length
+                ? message == expected
+                : message.starts_with(expected),
+            "the messages");
+    from = end + 1;
   }
-  require(messages == expected_messages, "the messages");
+  require(from == messages.size(), "no other messages");
   for (const char c : messages) {
     require(c == '\n' || (c >= 0x20 && c < 0x7f),
             "a message holds a byte that is not printable ASCII");
   }
-  require((status == 1) == !expected_messages.empty(), "the status");
+  require((status == 1) == !messages.empty(), "the status");
   return 0;
 }

@@ -171,6 +171,16 @@ std::string check_structure(const Beam& beam) {
         return std::string(deflection ? "the settlement" : "the rotation") +
                " imposed at " + feet(s.x) + " is not finite";
       }
+      // The theory is of small movements: a settlement past the beam's
+      // length, or a turn past a radian, is no beam's, and its rounding
+      // would swamp the loads' values.
+      if (std::fabs(r->imposed) > (deflection ? L * 12.0 : 1.0)) {
+        return std::string(deflection ? "the settlement" : "the rotation") +
+               " imposed at " + feet(s.x) +
+               (deflection ? " is more than the beam is long"
+                           : " is more than a radian") +
+               ": the solution is of small movements";
+      }
       if (r->imposed != 0.0 && r->hold != Hold::rigid) {
         return where() + (deflection ? " can settle" : " can be turned") +
                " only where it holds the " +
@@ -391,6 +401,16 @@ std::string free_motion(std::span<const Node> nodes, std::span<const double> z,
   const std::string general =
       "the supports cannot hold the beam: it is free to move";
   if (!(largest > 0.0) || !finite(largest)) return general;
+  // A motion that moves a spring is held, by a spring too soft beside the
+  // beam's stiffness for the solve to count it.
+  for (const Node& n : nodes) {
+    for (const Freedom* f : {&n.v, &n.left, &n.right}) {
+      if (f->spring > 0.0 && std::fabs(value(*f)) > 1e-6 * largest) {
+        return "the supports hold the beam too weakly to solve it reliably: "
+               "a spring is too soft beside the beam's stiffness";
+      }
+    }
+  }
   std::vector<double> folds;
   for (const Node& n : nodes) {
     if (n.hinge && std::fabs(value(n.left) - value(n.right)) > 1e-6 * largest) {

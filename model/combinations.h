@@ -37,6 +37,9 @@ struct Combination {
   std::string name;  // "1.2D + 1.6L + 0.5S"
   // The factor of each load type, by index_of(type); none's is unused.
   std::array<double, load_type_count> factors{};
+  // The factor of the imposed settlements and turns: 1 in a combination,
+  // 0 under loads alone (a deflection limit under L is the live load's).
+  double movements = 1.0;
 
   double factor(LoadType type) const { return factors[index_of(type)]; }
 };

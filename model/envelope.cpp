@@ -105,8 +105,9 @@ Sum sum_of(const LoadCases& cases, const Combination& combination) {
   const Solution* settlement =
       cases.settlement() ? &*cases.settlement() : nullptr;
   // Each case is solved with the imposed movements, which the sum takes
-  // once: a case's own share is itself less the movements alone.
-  double movements = 1.0;
+  // as the combination does: a case's own share is itself less the
+  // movements alone.
+  double movements = combination.movements;
   for (std::size_t k = 0; k < cases.cases().size(); ++k) {
     const LoadCases::Case& c = cases.cases()[k];
     const double f = combination.factor(c.type);
@@ -495,7 +496,7 @@ bool LoadCases::is_patterned(LoadType type) const {
 
 Solved LoadCases::combined(const Combination& combination) const {
   std::vector<Solution::Part> parts;
-  double movements = 1.0;
+  double movements = combination.movements;
   for (const Case& c : cases_) {
     const double f = combination.factor(c.type);
     if (f == 0.0) continue;

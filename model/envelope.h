@@ -63,7 +63,7 @@ class LoadCases {
   const std::optional<Solution>& settlement() const { return settlement_; }
 
   // The combination with every load in place: each type's loads times its
-  // factor, and the imposed movements once.
+  // factor, and the imposed movements by the combination's factor of them.
   Solved combined(const Combination& combination) const;
 
  private:

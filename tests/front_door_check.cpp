@@ -78,3 +78,36 @@ TEST(FrontDoorRun, SaysWhyAProgramThatIsNotBesideItCannotRun) {
 }
 
 }  // namespace
+
+// girder --page finds the page in share/beamcalc/ beside the bin/ that
+// holds girder, as a package installs them, or says it is not there.
+TEST(FrontDoorRun, TellsWhereThePageIsInstalled) {
+  namespace fs = std::filesystem;
+  char pattern[] = "/tmp/girder_page.XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const fs::path root = pattern;
+  fs::create_directories(root / "bin");
+  fs::copy_file(programs + "/girder", root / "bin" / "girder");
+  const std::string girder = (root / "bin" / "girder").string();
+  const std::string page =
+      (root / "share" / "beamcalc" / "beamcalc.html").string();
+
+  const ProgramRun none = run_program({girder, "--page"}, "", true);
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.output, "");
+  EXPECT_EQ(none.errors, "girder: the page is not installed: no " +
+                             (root / "bin").string() +
+                             "/../share/beamcalc/beamcalc.html (it is built "
+                             "where emscripten's emcc is found)\n");
+
+  fs::create_directories(root / "share" / "beamcalc");
+  std::ofstream(page) << "<!doctype html>\n";
+  const ProgramRun found = run_program({girder, "--pa"}, "", true);
+  EXPECT_EQ(found.status, 0);
+  EXPECT_EQ(found.output, page + "\n");
+  EXPECT_EQ(found.errors, "");
+  const ProgramRun extra = run_program({girder, "--page", "x"}, "", true);
+  EXPECT_EQ(extra.status, 2);
+  EXPECT_EQ(extra.errors, "girder: --page takes no other argument\n");
+  fs::remove_all(root);
+}

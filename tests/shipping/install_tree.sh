@@ -6,7 +6,7 @@
 # examples byte for byte, that the front door `girder` beside them runs
 # them too, and that `man` finds the pages. The package must also hold
 # stripped programs and a changelog whose latest entry is the package's
-# version.
+# version. Where the build made the page, both hold it in share/beamcalc/.
 #
 #   install_tree.sh BUILD_DIR SOURCE_DIR CMAKE CPACK PROGRAM...
 set -u
@@ -55,6 +55,14 @@ check_tree() {
   "$root/bin/girder" 8 <"$example.in" >"$work/transcript" 2>/dev/null
   cmp -s "$work/transcript" "$example.out" ||
     fail "$where: bin/girder 8 does not run bin/girder8's worked example"
+  # The page, where the build made one, and girder --page, which tells
+  # where it is.
+  if [[ -f $build/beamcalc.html ]]; then
+    cmp -s "$build/beamcalc.html" "$root/share/beamcalc/beamcalc.html" ||
+      fail "$where: no share/beamcalc/beamcalc.html as built"
+    [[ $("$root/bin/girder" --page) == "$(realpath "$root/share/beamcalc/beamcalc.html")" ]] ||
+      fail "$where: girder --page does not print share/beamcalc/beamcalc.html"
+  fi
 }
 
 if ! "$cmake" --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1; then
