@@ -293,24 +293,24 @@ std::string LineWriter::read_inputs(const CsvRecord& record) {
     if (input > 0) text += ',';
     if (table_.columns[input] >= record.fields.size()) continue;
     const CsvField& field = record.fields[table_.columns[input]];
-    const Input& spec = definition.inputs[input];
-    const std::string name(spec.symbol);
+    const Input& declared = definition.inputs[input];
+    const std::string name(declared.symbol);
     if (!field.cut && trim(field.text).size() <= Console::kept_length) {
       const std::variant<double, UnitError> value =
-          parse_value(field.text, spec.quantity, *table_.bare_units[input]);
+          parse_value(field.text, declared.quantity, *table_.bare_units[input]);
       if (const double* number = std::get_if<double>(&value);
           number != nullptr &&
           std::fabs(*number) <=
               static_cast<double>(std::numeric_limits<float>::max())) {
         typed_[input] = *number;
-        text.number(table_.units(spec.quantity, *number));
+        text.number(table_.units(declared.quantity, *number));
         continue;
       }
       if (reason.empty() && !trim(field.text).empty()) {
         if (const UnitError* error = std::get_if<UnitError>(&value);
             error != nullptr && error->kind != UnitError::Kind::not_a_number) {
           reason = "input " + name + ": " +
-                   printable_text(explain(*error, spec.quantity, name));
+                   printable_text(explain(*error, declared.quantity, name));
         } else if (error == nullptr) {
           reason = "input " + name + ": '" + shown(field) +
                    "' is beyond single precision, which the case's "
