@@ -1,31 +1,40 @@
 #!/usr/bin/env python3
-"""How fast the CSV batch is, next to awk, numpy and cat on the same rows.
+"""How fast the CSV batch is, next to an I/O floor, awk, numpy and cat.
 
 For girder1 (a simple beam under a uniform load) and girder8 (a simple
 beam with a point load) this makes the same ROWS beams (fixed seed,
 realistic spans, loads and sections) and runs, in one go:
-  - `girderN --batch`: the case's results and the general solution, on
-    one thread for each processor (at most 8), and on one thread alone;
+  - `girderN --batch --jobs=1`: the case's results and the general
+    solution of every beam, on one thread: the reference of the ratios;
+  - the same on 8 threads (`--jobs=8`), reading, computing and writing at
+    once;
+  - bench/io_floor: the batch's input and output alone, every number
+    parsed with std::from_chars and as many written with std::to_chars;
   - the same case formulas in awk (mawk), printed with 9 digits, which is
     what a float needs to read back;
   - the same formulas in numpy: loadtxt, the arithmetic, savetxt;
-  - `cat` of the batch's output, the floor: moving the bytes alone.
+  - `cat` of the batch's output: moving the bytes alone.
 Each runs RUNS times with its output to a file; the best wall time counts.
-It prints rows per second, each one's time over the batch's, and each
-one's peak resident memory, and then the batch's peak memory on ten times
-fewer rows and on a few million more, which stays flat when the batch
-streams. Wall times from one run compare with each other, not with
-another machine's.
+It prints rows per second, each one's time over the one-thread batch's,
+and each one's peak resident memory; then the batch's goals as ratios of
+this run (one thread at most twice the floor and at least twice as fast
+as mawk and numpy; 8 threads at least 6 times one, where the machine has
+8 processors); then the batch's peak memory on ten times fewer rows and
+on a few million more, which stays flat when the batch streams. Wall
+times from one run compare with each other, not with another machine's.
 
-With --markdown the table is printed as the Markdown table of the README's
-"Batch speed" section, to be pasted over the one there. It is a benchmark,
-not a test: CI does not run it.
+With --markdown the tables are printed in Markdown; with --readme FILE
+they are written into FILE between the lines "<!-- batch_speed begin -->"
+and "<!-- batch_speed end -->" (the README's "Batch speed" section). It is
+a benchmark, not a test: CI does not run it.
 
     bench/batch_speed.py [--build build/default] [--rows 1000000]
                          [--runs 3] [--large 5000000] [--markdown]
+                         [--readme README.md]
 """
 
 import argparse
+import filecmp
 import os
 import random
 import shutil
@@ -114,7 +123,12 @@ def make_rows(program, rows, path, seed=1):
                     generator.uniform(0, L), generator.uniform(50, 5000)))
 
 
-def timed(command, stdin_path, stdout_path):
+# What a batch line holds besides its inputs: float results, holds flags
+# and the general solution's doubles (bench/io_floor's arguments).
+FLOOR = {"girder1": ("6", "0", "8"), "girder8": ("9", "4", "8")}
+
+
+def timed(command, stdin_path, stdout_path, env=None):
     """Wall seconds and peak resident KiB of one run of the command. The
     memory is what GNU time reports: a child forked by this script would
     count the script's own pages too."""
@@ -122,16 +136,94 @@ def timed(command, stdin_path, stdout_path):
             open(stdin_path, "rb") as given, open(stdout_path, "wb") as out:
         start = time.perf_counter()
         done = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report.name]
-                              + command, stdin=given, stdout=out)
+                              + command, stdin=given, stdout=out, env=env)
         seconds = time.perf_counter() - start
         if done.returncode != 0:
             sys.exit("%s failed" % " ".join(command))
         return seconds, int(report.read().split()[-1])
 
 
-def best(command, stdin_path, stdout_path, runs):
-    results = [timed(command, stdin_path, stdout_path) for _ in range(runs)]
+def best(command, stdin_path, stdout_path, runs, env=None):
+    results = [timed(command, stdin_path, stdout_path, env)
+               for _ in range(runs)]
     return min(seconds for seconds, _ in results), max(kib for _, kib in results)
+
+
+def numpy_env():
+    """numpy as it runs best: OpenBLAS's core type and cache size, which
+    this machine may set for older OpenBLAS builds, unset together."""
+    env = dict(os.environ)
+    env.pop("OPENBLAS_CORETYPE", None)
+    env.pop("OPENBLAS_L2_SIZE", None)
+    return env
+
+
+def tables(options, lines, memory, markdown):
+    """The speed table, the goals and the memory line, as text."""
+    out = []
+    if markdown:
+        out.append("| program | run | rows per second | time / one thread's "
+                   "| peak memory |")
+        out.append("|---|---|---:|---:|---:|")
+    else:
+        out.append("%-8s %-17s %15s %14s %12s" % (
+            "program", "run", "rows/s", "time/one", "peak KiB"))
+    for program, name, (seconds, kib), (one_seconds, _) in lines:
+        rate = options.rows / seconds
+        ratio = seconds / one_seconds
+        if markdown:
+            out.append("| %s | %s | %s | %.2f | %.1f MiB |" % (
+                program, "`%s`" % name, format(int(rate), ","), ratio,
+                kib / 1024))
+        else:
+            out.append("%-8s %-17s %15s %14.2f %12d" % (
+                program, name, format(int(rate), ","), ratio, kib))
+    out.append("")
+    times = {(program, name): seconds
+             for program, name, (seconds, _), _ in lines}
+    goals = []
+    for program in ("girder1", "girder8"):
+        one = times[(program, "--batch --jobs=1")]
+        checks = [
+            ("one thread / floor", one / times[(program, "io_floor")],
+             "at most 2", lambda r: r <= 2.0),
+            ("mawk / one thread", times[(program, "mawk")] / one,
+             "at least 2", lambda r: r >= 2.0),
+            ("numpy / one thread", times[(program, "numpy")] / one,
+             "at least 2", lambda r: r >= 2.0),
+            ("one thread / 8 threads", one / times[(program,
+                                                    "--batch --jobs=8")],
+             "at least 6", lambda r: r >= 6.0),
+        ]
+        for what, ratio, goal, met in checks:
+            goals.append((program, what, ratio, goal,
+                          "met" if met(ratio) else "not met"))
+    if markdown:
+        out.append("| program | ratio | this run | goal | |")
+        out.append("|---|---|---:|---|---|")
+        for program, what, ratio, goal, verdict in goals:
+            out.append("| %s | %s | %.2f | %s | %s |" % (
+                program, what, ratio, goal, verdict))
+    else:
+        for program, what, ratio, goal, verdict in goals:
+            out.append("%-8s %-24s %6.2f  (%s: %s)" % (
+                program, what, ratio, goal, verdict))
+    out.append("")
+    out.append("%d processors. Peak memory of girder1 --batch --jobs=8: " % (
+        os.cpu_count() or 1) + ", ".join(
+        "%.1f MiB on %s rows" % (kib / 1024, format(rows, ","))
+        for rows, kib in memory) + ".")
+    return "\n".join(out)
+
+
+def write_readme(path, text):
+    begin, end = "<!-- batch_speed begin -->", "<!-- batch_speed end -->"
+    with open(path) as f:
+        readme = f.read()
+    first = readme.index(begin) + len(begin)
+    last = readme.index(end)
+    with open(path, "w") as f:
+        f.write(readme[:first] + "\n" + text + "\n" + readme[last:])
 
 
 def main():
@@ -141,11 +233,15 @@ def main():
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--large", type=int, default=5000000)
     parser.add_argument("--markdown", action="store_true")
+    parser.add_argument("--readme")
     options = parser.parse_args()
     python = "/usr/bin/python3"  # Debian's, with python3-numpy
     for tool in ("mawk", "cat", python, "/usr/bin/time"):
         if shutil.which(tool) is None:
             sys.exit("needs %s" % tool)
+    floor = os.path.join(options.build, "bench", "io_floor")
+    if not os.path.isfile(floor):
+        sys.exit("%s is not built" % floor)
     work = tempfile.mkdtemp(prefix="batch_speed.")
     lines = []
     try:
@@ -156,54 +252,44 @@ def main():
             script = os.path.join(work, program + ".py")
             with open(script, "w") as f:
                 f.write(NUMPY[program])
-            batch = best([os.path.join(options.build, program), "--batch"],
-                         rows, out, options.runs)
+            binary = os.path.join(options.build, program)
+            one = best([binary, "--batch", "--jobs=1"], rows, out,
+                       options.runs)
             peers = {
-                "--batch --jobs=1": best(
-                    [os.path.join(options.build, program), "--batch",
-                     "--jobs=1"], rows, out + ".one", options.runs),
+                "--batch --jobs=8": best([binary, "--batch", "--jobs=8"],
+                                         rows, out + ".eight", options.runs),
+                "io_floor": best([floor, *FLOOR[program]], rows,
+                                 out + ".floor", options.runs),
                 "mawk": best(["mawk", AWK[program]], rows, out + ".awk",
                              options.runs),
                 "numpy": best([python, script, rows, out + ".numpy"],
-                              "/dev/null", "/dev/null", options.runs),
+                              "/dev/null", "/dev/null", options.runs,
+                              numpy_env()),
                 "cat": best(["cat", out], "/dev/null", out + ".cat",
                             options.runs),
             }
-            lines.append((program, "--batch", batch, batch))
+            if not filecmp.cmp(out, out + ".eight", shallow=False):
+                sys.exit("%s: 8 threads wrote another table" % program)
+            lines.append((program, "--batch --jobs=1", one, one))
             for name, result in peers.items():
-                lines.append((program, name, result, batch))
+                lines.append((program, name, result, one))
+            for suffix in (".eight", ".floor", ".awk", ".numpy", ".cat"):
+                if os.path.exists(out + suffix):
+                    os.remove(out + suffix)
         memory = []
         for rows in (options.rows // 10, options.large):
             path = os.path.join(work, "memory.csv")
             make_rows("girder1", rows, path, seed=2)
-            _, kib = timed([os.path.join(options.build, "girder1"), "--batch"],
-                           path, "/dev/null")
+            _, kib = timed([os.path.join(options.build, "girder1"), "--batch",
+                            "--jobs=8"], path, "/dev/null")
             memory.append((rows, kib))
             os.remove(path)
     finally:
         shutil.rmtree(work)
 
-    if options.markdown:
-        print("| program | run | rows per second | time / batch's | peak memory |")
-        print("|---|---|---:|---:|---:|")
-    else:
-        print("%-8s %-17s %15s %14s %12s" % ("program", "run", "rows/s",
-                                              "time/batch", "peak KiB"))
-    for program, name, (seconds, kib), (batch_seconds, _) in lines:
-        rate = options.rows / seconds
-        ratio = seconds / batch_seconds
-        if options.markdown:
-            print("| %s | %s | %s | %.2f | %.1f MiB |" % (
-                program, "`%s`" % name, format(int(rate), ","), ratio,
-                kib / 1024))
-        else:
-            print("%-8s %-17s %15s %14.2f %12d" % (program, name,
-                                                   format(int(rate), ","),
-                                                   ratio, kib))
-    print()
-    print("Peak memory of girder1 --batch: " + ", ".join(
-        "%.1f MiB on %s rows" % (kib / 1024, format(rows, ","))
-        for rows, kib in memory) + ".")
+    print(tables(options, lines, memory, options.markdown))
+    if options.readme:
+        write_readme(options.readme, tables(options, lines, memory, True))
     return 0
 
 

@@ -23,8 +23,11 @@ namespace beamcalc {
 
 namespace {
 
-// The lines of a block that each worker writes.
-constexpr std::size_t lines_per_worker = 256;
+// The lines of a block, read, computed and written together. Each block
+// passes between threads twice, and a thread that waits for one sleeps: on
+// a busy machine a larger block is woken for less often (1024 lines made
+// 8 threads half again as fast as 256), for about 11 MB more memory.
+constexpr std::size_t lines_per_block = 1024;
 
 // A field that is not a number, as a message or the table shows it: its
 // first 40 bytes, as every message shows bytes.
@@ -131,30 +134,71 @@ void read_header(const CsvRecord& header, Table& table) {
   }
 }
 
-void add_number(std::string& text, double value) {
-  text += ',';
-  append_json_number(text, value);
-}
+// The text of a block of lines: appended to as a std::string is, but a
+// number is written in place, without a copy and a string's checks for
+// each (about a tenth of a line's instructions).
+class LineText {
+ public:
+  void clear() { size_ = 0; }
+  std::string_view view() const { return {bytes_.data(), size_}; }
+  LineText& operator+=(char c) {
+    *room(1) = c;
+    ++size_;
+    return *this;
+  }
+  LineText& operator+=(std::string_view text) {
+    if (!text.empty()) std::memcpy(room(text.size()), text.data(), text.size());
+    size_ += text.size();
+    return *this;
+  }
+  void append(std::size_t count, char c) {
+    std::memset(room(count), c, count);
+    size_ += count;
+  }
+  // The value as JSON writes it.
+  template <typename Number>
+  void number(Number value) {
+    size_ = static_cast<std::size_t>(write_json_number(room(32), value) -
+                                     bytes_.data());
+  }
+  // The same after a comma.
+  template <typename Number>
+  void add_number(Number value) {
+    *this += ',';
+    number(value);
+  }
+
+ private:
+  char* room(std::size_t count) {
+    if (bytes_.size() - size_ < count) grow(count);
+    return bytes_.data() + size_;
+  }
+  [[gnu::noinline]] void grow(std::size_t count) {
+    bytes_.resize(std::max(bytes_.size() * 2, size_ + count + 4096));
+  }
+
+  std::vector<char> bytes_;
+  std::size_t size_ = 0;
+};
 
 // The general solution's columns of one line.
-void add_figures(std::string& text, const Solution& solution,
-                 OutputUnits units) {
+void add_figures(LineText& text, const Solution& solution, OutputUnits units) {
   using enum Quantity;
   const Range& range = solution.moment_range();
-  add_number(text, units(moment, range.max.value));
-  add_number(text, units(position, range.max.x));
-  add_number(text, units(moment, range.min.value));
-  add_number(text, units(position, range.min.x));
-  add_number(text, units(force, larger_in_size(solution.shear_range()).value));
+  text.add_number(units(moment, range.max.value));
+  text.add_number(units(position, range.max.x));
+  text.add_number(units(moment, range.min.value));
+  text.add_number(units(position, range.min.x));
+  text.add_number(units(force, larger_in_size(solution.shear_range()).value));
   if (const std::optional<Range>& deflections = solution.deflection_range()) {
-    add_number(text, units(deflection, larger_in_size(*deflections).value));
-    add_number(text, units(position, larger_in_size(*deflections).x));
+    text.add_number(units(deflection, larger_in_size(*deflections).value));
+    text.add_number(units(position, larger_in_size(*deflections).x));
   } else {
     text += ",,";
   }
   if (const std::optional<DeflectionRatio>& ratio =
           solution.deflection_ratio()) {
-    add_number(text, ratio->ratio);
+    text.add_number(ratio->ratio);
   } else {
     text += ',';
   }
@@ -212,7 +256,7 @@ class LineWriter {
   // The lines of the records, in place of the last ones.
   void write_lines(std::span<const CsvRecord> records);
 
-  std::string text;
+  LineText text;
   struct Failure {
     std::size_t line;
     std::string reason;
@@ -249,24 +293,24 @@ std::string LineWriter::read_inputs(const CsvRecord& record) {
     if (input > 0) text += ',';
     if (table_.columns[input] >= record.fields.size()) continue;
     const CsvField& field = record.fields[table_.columns[input]];
-    const Input& spec = definition.inputs[input];
-    const std::string name(spec.symbol);
+    const Input& declared = definition.inputs[input];
+    const std::string name(declared.symbol);
     if (!field.cut && trim(field.text).size() <= Console::kept_length) {
       const std::variant<double, UnitError> value =
-          parse_value(field.text, spec.quantity, *table_.bare_units[input]);
+          parse_value(field.text, declared.quantity, *table_.bare_units[input]);
       if (const double* number = std::get_if<double>(&value);
           number != nullptr &&
           std::fabs(*number) <=
               static_cast<double>(std::numeric_limits<float>::max())) {
         typed_[input] = *number;
-        append_json_number(text, table_.units(spec.quantity, *number));
+        text.number(table_.units(declared.quantity, *number));
         continue;
       }
       if (reason.empty() && !trim(field.text).empty()) {
         if (const UnitError* error = std::get_if<UnitError>(&value);
             error != nullptr && error->kind != UnitError::Kind::not_a_number) {
           reason = "input " + name + ": " +
-                   printable_text(explain(*error, spec.quantity, name));
+                   printable_text(explain(*error, declared.quantity, name));
         } else if (error == nullptr) {
           reason = "input " + name + ": '" + shown(field) +
                    "' is beyond single precision, which the case's "
@@ -305,10 +349,8 @@ bool LineWriter::add(const CsvRecord& record) {
   for (std::size_t i = 0; i < definition.results.size(); ++i) {
     const Result& result = definition.results[i];
     if (result.echo) continue;
-    text += ',';
-    append_json_number(
-        text, static_cast<float>(table_.units(
-                  result.quantity, static_cast<double>(results.values[i]))));
+    text.add_number(static_cast<float>(
+        table_.units(result.quantity, static_cast<double>(results.values[i]))));
     if (!result.when.empty()) text += results.holds[i] ? ",1" : ",0";
   }
   // The case's results stand whatever the general solution says; a beam
@@ -372,48 +414,63 @@ int run_batch(const CaseDefinition& definition,
   read_header(header, table);
   write_bytes(out, header_line(table));
 
-  // The lines go in blocks: the reader fills one, each worker writes the
-  // lines of its share, and their texts are written in order, so that the
-  // table and the messages are the same for any number of workers (which
-  // may be fewer than asked, when threads cannot be had).
-  WorkerPool pool(std::max<std::size_t>(workers, 1));
-  std::vector<LineWriter> writers(pool.size(), LineWriter(table));
-  std::vector<CsvRecord> records(pool.size() * lines_per_worker);
-  const std::string program = program_name(definition);
-  bool all_pass = true;
-  for (bool more = true; more;) {
+  // The lines go in blocks, each read, computed and written whole: a
+  // reader fills them in order, the workers compute them as each is free,
+  // and their texts are written in order, so that the table and the
+  // messages are the same for any number of workers (which may be fewer
+  // than asked, when threads cannot be had).
+  struct Block {
+    explicit Block(const Table& table) : writer(table) {}
+    std::vector<CsvRecord> records = std::vector<CsvRecord>(lines_per_block);
     std::size_t count = 0;
     std::optional<int> unread;  // the error, after the lines read before it
+    LineWriter writer;
+  };
+  const std::size_t threads = std::max<std::size_t>(workers, 1);
+  // Two blocks for each worker, and one being read and one written: a
+  // worker finds a block ready while the slowest one is computed.
+  const std::size_t slots = threads == 1 ? 1 : 2 * threads + 2;
+  std::vector<Block> blocks;
+  blocks.reserve(slots);
+  for (std::size_t k = 0; k < slots; ++k) blocks.emplace_back(table);
+  const std::string program = program_name(definition);
+  bool all_pass = true;
+  WorkerPool::Stages stages;
+  stages.fill = [&](std::size_t slot) {
+    Block& block = blocks[slot];
+    block.count = 0;
+    block.unread.reset();
     try {
-      while (count < records.size() && reader.next(records[count])) ++count;
+      while (block.count < block.records.size() &&
+             reader.next(block.records[block.count])) {
+        ++block.count;
+      }
     } catch (const InputFailed& failure) {
-      unread = failure.error;
+      block.unread = failure.error;
     }
-    more = !unread && count == records.size();
-    const std::span<const CsvRecord> block(records.data(), count);
-    pool.run([&](std::size_t k) {
-      const std::size_t from = std::min(count, k * lines_per_worker);
-      writers[k].write_lines(
-          block.subspan(from, std::min(count - from, lines_per_worker)));
-    });
-    bool failed = false;
-    for (const LineWriter& writer : writers) {
-      write_bytes(out, writer.text);
-      failed = failed || !writer.failures.empty();
-      all_pass = all_pass && writer.all_pass;
-    }
+    return !block.unread && block.count == block.records.size();
+  };
+  stages.work = [&](std::size_t slot) {
+    Block& block = blocks[slot];
+    block.writer.write_lines(std::span(block.records.data(), block.count));
+  };
+  stages.drain = [&](std::size_t slot) {
+    const Block& block = blocks[slot];
+    const LineWriter& writer = block.writer;
+    write_bytes(out, writer.text.view());
+    all_pass = all_pass && writer.all_pass;
     // The block's messages follow its rows once they are out, so that with
     // both streams on one file (2>&1) neither cuts a line of the other.
-    if (failed && std::fflush(out) != 0) throw OutputFailed{errno};
-    for (const LineWriter& writer : writers) {
-      for (const LineWriter::Failure& failure : writer.failures) {
-        complain(
-            errors, program,
-            "line " + std::to_string(failure.line) + ": " + failure.reason);
-      }
+    if (!writer.failures.empty() && std::fflush(out) != 0) {
+      throw OutputFailed{errno};
     }
-    if (unread) throw BatchReadFailed{std::string(source), *unread};
-  }
+    for (const LineWriter::Failure& failure : writer.failures) {
+      complain(errors, program,
+               "line " + std::to_string(failure.line) + ": " + failure.reason);
+    }
+    if (block.unread) throw BatchReadFailed{std::string(source), *block.unread};
+  };
+  WorkerPool::run(threads, slots, stages);
   return all_pass ? 0 : 1;
 }
 

@@ -100,6 +100,9 @@ std::optional<double> parse_decimal(std::string_view line) {
 void write_bytes(std::FILE* out, std::string_view bytes) {
   // A run that memory has failed writes no more.
   stop_if_memory_ran_out();
+  // Nothing to write may come as no pointer at all, which fwrite may not
+  // be handed (an empty block of a batch).
+  if (bytes.empty()) return;
   if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
     throw OutputFailed{errno};
   }

@@ -1,20 +1,173 @@
 #include "faces/formats.h"
 
+// The full table of powers of ten (10 KB) rather than a compressed one,
+// which costs some instructions for each number to expand.
+#define FMT_USE_FULL_CACHE_DRAGONBOX 1
+#include <fmt/format.h>
+
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 
 namespace beamcalc {
 
 namespace {
 
+// The shortest decimal of a finite value that is not zero, and the form
+// std::to_chars writes it in: fixed or scientific, whichever is shorter,
+// fixed on a tie. The digits come from the Dragonbox algorithm (fmt's),
+// which finds the same shortest, closest digits as the Ryu algorithm
+// behind std::to_chars in about a third of its instructions; formats_test
+// holds the two to each other.
+struct ShortestForm {
+  std::uint64_t significand;
+  int count;     // of the significand's digits
+  int exponent;  // the value is significand * 10^exponent
+  bool fixed;
+};
+
+constexpr std::uint64_t powers_of_ten[] = {1,
+                                           10,
+                                           100,
+                                           1000,
+                                           10000,
+                                           100000,
+                                           1000000,
+                                           10000000,
+                                           100000000,
+                                           1000000000,
+                                           10000000000,
+                                           100000000000,
+                                           1000000000000,
+                                           10000000000000,
+                                           100000000000000,
+                                           1000000000000000,
+                                           10000000000000000,
+                                           100000000000000000,
+                                           1000000000000000000,
+                                           10000000000000000000u};
+
+// The number of decimal digits of n, at least 1: log10(2) is close to
+// 1233 / 4096, which gives the count or one less.
+int digit_count(std::uint64_t n) {
+  const int guess = static_cast<int>((std::bit_width(n | 1) * 1233) >> 12);
+  return guess + (n >= powers_of_ten[guess] ? 1 : 0);
+}
+
+// The digits of n, written to end just before `end`.
+void write_digits(char* end, std::uint64_t n) {
+  static constexpr char pairs[] =
+      "0001020304050607080910111213141516171819"
+      "2021222324252627282930313233343536373839"
+      "4041424344454647484950515253545556575859"
+      "6061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  while (n >= 100) {
+    const std::uint64_t rest = n / 100;
+    end -= 2;
+    std::memcpy(end, pairs + 2 * (n - rest * 100), 2);
+    n = rest;
+  }
+  if (n >= 10) {
+    std::memcpy(end - 2, pairs + 2 * n, 2);
+  } else {
+    end[-1] = static_cast<char>('0' + n);
+  }
+}
+
+template <typename Number>
+ShortestForm shortest_form(Number value) {
+  const auto decimal = fmt::detail::dragonbox::to_decimal(value);
+  ShortestForm form;
+  form.significand = decimal.significand;
+  form.count = digit_count(decimal.significand);
+  form.exponent = decimal.exponent;
+  const int before_point = form.count + form.exponent;
+  const int fixed_length = form.exponent >= 0 ? before_point
+                           : before_point > 0 ? form.count + 1
+                                              : 2 - form.exponent;
+  const int power = before_point - 1;
+  const int scientific_length = form.count + (form.count > 1 ? 1 : 0) + 2 +
+                                (power >= 100 || power <= -100 ? 3 : 2);
+  form.fixed = fixed_length <= scientific_length;
+  return form;
+}
+
+// The shortest decimal of a finite value as std::to_chars writes it, at
+// `out`, which has room for 32 bytes (the longest form takes 24). A fixed
+// form that ends in zeros before the point has the exact whole number's
+// digits there, as printf's "%.0f" writes them.
+template <typename Number>
+char* write_shortest(char* out, Number value) {
+  if (value == 0) {  // -0 reads as 0
+    *out = '0';
+    return out + 1;
+  }
+  const ShortestForm form = shortest_form(value);
+  const Number size = std::fabs(value);
+  if (form.fixed && form.exponent > 0) {
+    if (size >= static_cast<Number>(18446744073709551616.0)) {
+      // A whole number past 64 bits: rare enough to leave to the library.
+      return std::to_chars(out, out + 32, value).ptr;
+    }
+    if (std::signbit(value)) *out++ = '-';
+    const auto whole = static_cast<std::uint64_t>(size);
+    out += digit_count(whole);
+    write_digits(out, whole);
+    return out;
+  }
+  if (std::signbit(value)) *out++ = '-';
+  const int count = form.count;
+  if (!form.fixed) {
+    // The digits one place on, the first then moved before the point.
+    write_digits(out + 1 + count, form.significand);
+    out[0] = out[1];
+    out += count + 1;
+    if (count > 1) {
+      out[-count] = '.';
+    } else {
+      --out;
+    }
+    const int power = count + form.exponent - 1;
+    *out++ = 'e';
+    *out++ = power < 0 ? '-' : '+';
+    int magnitude = power < 0 ? -power : power;
+    if (magnitude >= 100) {
+      *out++ = static_cast<char>('0' + magnitude / 100);
+      magnitude %= 100;
+    }
+    *out++ = static_cast<char>('0' + magnitude / 10);
+    *out++ = static_cast<char>('0' + magnitude % 10);
+    return out;
+  }
+  if (form.exponent == 0) {
+    write_digits(out + count, form.significand);
+    return out + count;
+  }
+  const int before_point = count + form.exponent;
+  if (before_point > 0) {
+    // The digits one place on, those of the whole part then moved back.
+    write_digits(out + 1 + count, form.significand);
+    for (int i = 0; i < before_point; ++i) out[i] = out[i + 1];
+    out[before_point] = '.';
+    return out + 1 + count;
+  }
+  *out++ = '0';
+  *out++ = '.';
+  std::memset(out, '0', static_cast<std::size_t>(-before_point));
+  out += count - before_point;
+  write_digits(out, form.significand);
+  return out;
+}
+
 template <typename Number>
 void append_shortest(std::string& text, Number value) {
   if (!std::isfinite(value)) return;
-  if (value == 0) value = 0;  // -0 reads as 0
   char digits[64];
-  auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-  text.append(digits, end);
+  text.append(digits, write_shortest(digits, value));
 }
 
 template <typename Number>
@@ -40,32 +193,50 @@ Json json_from_double(double value) {
 std::string shortest_decimal(float value) { return shortest(value); }
 std::string shortest_decimal(double value) { return shortest(value); }
 
-void append_json_number(std::string& text, double value) {
-  if (!std::isfinite(value)) return;
+char* write_json_number(char* out, double value) {
+  if (!std::isfinite(value)) return out;
   if (std::fabs(value) < 9007199254740992.0 && value == std::trunc(value)) {
-    char digits[32];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits,
-                                            static_cast<std::int64_t>(value));
-    text.append(digits, end);
-    return;
+    return std::to_chars(out, out + 32, static_cast<std::int64_t>(value)).ptr;
   }
-  append_shortest(text, value);
+  return write_shortest(out, value);
+}
+
+char* write_json_number(char* out, float value) {
+  if (!std::isfinite(value)) return out;
+  if (value != std::trunc(value)) {
+    return write_shortest(out, value);  // the double read from these digits
+  }                                     // has them as its shortest too
+  // A whole float reads as the double of its shortest decimal, which for a
+  // large one may be another whole number (1.1258999e+15 for 2^50). Where
+  // that decimal is written fixed, its digits are the float's own; where
+  // scientific, its digits times a power of ten up to 10^22, both exact in
+  // a double, round once to the double they read as.
+  static constexpr double powers[] = {
+      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  double nearest = 0.0;
+  if (value != 0) {
+    const ShortestForm form = shortest_form(value);
+    if (form.fixed) {
+      nearest = static_cast<double>(value);
+    } else if (form.exponent >= 0 && form.exponent <= 22) {
+      nearest = static_cast<double>(form.significand) * powers[form.exponent];
+      if (std::signbit(value)) nearest = -nearest;
+    } else {
+      std::from_chars(out, write_shortest(out, value), nearest);
+    }
+  }
+  return write_json_number(out, nearest);
+}
+
+void append_json_number(std::string& text, double value) {
+  char digits[32];
+  text.append(digits, write_json_number(digits, value));
 }
 
 void append_json_number(std::string& text, float value) {
-  if (!std::isfinite(value)) return;
-  if (value != std::trunc(value)) {
-    append_shortest(text, value);  // the double read from these digits
-    return;                        // has them as its shortest too
-  }
-  // A whole float reads as the double of its shortest decimal, which for a
-  // large one may be another whole number (1.1258999e+15 for 2^50).
-  char digits[64];
-  const auto [end, error] =
-      std::to_chars(digits, digits + sizeof digits, value);
-  double nearest = 0.0;
-  std::from_chars(digits, end, nearest);
-  append_json_number(text, nearest);
+  char digits[32];
+  text.append(digits, write_json_number(digits, value));
 }
 
 Json json_number(float value) {

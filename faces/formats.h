@@ -18,6 +18,10 @@ std::string shortest_decimal(double value);
 // nothing when it is not finite.
 void append_json_number(std::string& text, float value);
 void append_json_number(std::string& text, double value);
+// The same, written at `out`, which has room for 32 bytes; returns the end
+// of what was written.
+char* write_json_number(char* out, float value);
+char* write_json_number(char* out, double value);
 
 // The value as a JSON number that reads back to the same float or double
 // (a whole number is written without a fraction); null when not finite.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -36,6 +37,67 @@ TEST(ShortestDecimal, WritesTheFewestDigitsThatReadBack) {
   }
   EXPECT_EQ(shortest_decimal(0.1), "0.1");
   EXPECT_EQ(shortest_decimal(1.0 / 3.0), "0.3333333333333333");
+}
+
+// What the library's std::to_chars writes, the form the shortest decimals
+// had before they were found by another algorithm.
+template <typename Number>
+std::string library_shortest(Number value) {
+  if (!std::isfinite(value)) return "";
+  char digits[64];
+  return {digits, std::to_chars(digits, digits + sizeof digits,
+                                value == 0 ? Number{0} : value)
+                      .ptr};
+}
+
+template <typename Number, typename Bits>
+Number from_bits(Bits bits) {
+  Number value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+// Every kind of float and double: any bit pattern (so every exponent,
+// subnormals too), the decimals a table holds (few digits, of every size),
+// whole numbers of every size (where the fixed form ends in zeros, which
+// are the exact number's digits there), and the powers of two, whose
+// interval is lopsided.
+TEST(ShortestDecimal, WritesWhatStdToCharsWrites) {
+  std::mt19937_64 random(11);
+  std::uniform_int_distribution<int> digits(1, 17);
+  std::uniform_int_distribution<int> powers(-330, 310);
+  const auto check = [](auto value) {
+    ASSERT_EQ(shortest_decimal(value), library_shortest(value));
+    ASSERT_EQ(shortest_decimal(-value), library_shortest(-value));
+  };
+  for (int i = 0; i < 500000; ++i) {
+    const std::uint64_t word = random();
+    check(from_bits<double>(word));
+    check(from_bits<float>(static_cast<std::uint32_t>(word)));
+    const double few = static_cast<double>(word % 1000000000000000000u) /
+                       std::pow(10.0, digits(random));
+    const double scaled = few * std::pow(10.0, powers(random));
+    for (double value : {few, scaled, std::trunc(scaled)}) {
+      check(value);
+      check(static_cast<float>(value));
+      check(std::trunc(static_cast<float>(value)));
+    }
+  }
+  for (int power = -1074; power <= 1023; ++power) {
+    for (double value : {std::ldexp(1.0, power), std::ldexp(3.0, power)}) {
+      check(value);
+      check(std::nextafter(value, 0.0));
+      check(std::nextafter(value, HUGE_VAL));
+      check(static_cast<float>(value));
+    }
+  }
+  for (double value : {std::numeric_limits<double>::max(),
+                       std::numeric_limits<double>::denorm_min(), 1e21, 1e22,
+                       1e23, 9007199254740993.0, 18446744073709551616.0}) {
+    check(value);
+  }
+  check(std::numeric_limits<float>::max());
+  check(std::numeric_limits<float>::denorm_min());
 }
 
 TEST(JsonNumber, WritesWholeNumbersWithoutAFractionAndOthersShortest) {

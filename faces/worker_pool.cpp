@@ -2,62 +2,188 @@
 
 #include <sched.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 namespace beamcalc {
 
-WorkerPool::WorkerPool(std::size_t size)
-    : start_(static_cast<std::ptrdiff_t>(size)),
-      done_(static_cast<std::ptrdiff_t>(size)),
-      errors_(size) {
-  try {
-    threads_.reserve(size - 1);
-    for (std::size_t k = 1; k < size; ++k) {
-      threads_.emplace_back([this, k] { serve(k); });
-    }
-  } catch (...) {
-    // Fewer threads than asked (the system has no more, or no memory for
-    // one): the barriers stop waiting for the others. Leaving by the
-    // exception would destroy threads that still run.
-    for (std::size_t k = threads_.size() + 1; k < size; ++k) {
-      start_.arrive_and_drop();
-      done_.arrive_and_drop();
-    }
-  }
-}
+namespace {
 
-WorkerPool::~WorkerPool() {
-  task_ = nullptr;
-  start_.arrive_and_wait();
-  for (std::thread& thread : threads_) thread.join();
-}
+// Every block has a number, in the order it is filled; block n is in slot
+// n % slots. Filled, taken and drained count the blocks that have been.
+class Pipeline {
+ public:
+  Pipeline(std::size_t slots, const WorkerPool::Stages& stages)
+      : slots_(slots), stages_(stages), errors_(slots), done_(slots, false) {}
 
-void WorkerPool::serve(std::size_t k) {
+  // False when no thread could be had, before any block was filled.
+  bool run(std::size_t workers);
+
+ private:
+  void read();
+  void compute();
+  void write();
+  void stop();
+
+  const std::size_t slots_;
+  const WorkerPool::Stages& stages_;
+  std::mutex mutex_;
+  std::condition_variable slot_freed_;
+  std::condition_variable block_filled_;
+  std::condition_variable block_done_;
+  std::size_t filled_ = 0;
+  std::size_t taken_ = 0;
+  std::size_t drained_ = 0;
+  bool last_filled_ = false;  // no block follows the filled ones
+  bool stopping_ = false;
+  std::exception_ptr fill_error_;           // filling block filled_ threw it
+  std::vector<std::exception_ptr> errors_;  // a block's computing threw it
+  std::vector<bool> done_;                  // the slot's block is computed
+};
+
+void Pipeline::read() {
   for (;;) {
-    start_.arrive_and_wait();
-    if (task_ == nullptr) return;
-    try {
-      (*task_)(k);
-    } catch (...) {
-      errors_[k] = std::current_exception();
+    std::size_t block;
+    {
+      std::unique_lock lock(mutex_);
+      slot_freed_.wait(
+          lock, [&] { return stopping_ || filled_ - drained_ < slots_; });
+      if (stopping_) return;
+      block = filled_;
     }
-    done_.arrive_and_wait();
+    bool more = false;
+    std::exception_ptr error;
+    try {
+      more = stages_.fill(block % slots_);
+    } catch (...) {
+      error = std::current_exception();
+    }
+    std::lock_guard lock(mutex_);
+    if (error) {
+      fill_error_ = error;
+      last_filled_ = true;
+    } else {
+      ++filled_;
+      last_filled_ = !more;
+    }
+    // A new block needs one worker; the last one, every worker, to let
+    // them end, and the writer, which may be waiting for the end. Waking
+    // every worker for each block made them fight for the lock (the
+    // threads' time grew by half with blocks of 256 lines).
+    if (last_filled_) {
+      block_filled_.notify_all();
+      block_done_.notify_one();
+      return;
+    }
+    block_filled_.notify_one();
   }
 }
 
-void WorkerPool::run(const std::function<void(std::size_t)>& task) {
-  task_ = &task;
-  start_.arrive_and_wait();
+void Pipeline::compute() {
+  for (;;) {
+    std::size_t block;
+    {
+      std::unique_lock lock(mutex_);
+      block_filled_.wait(
+          lock, [&] { return stopping_ || taken_ < filled_ || last_filled_; });
+      if (stopping_ || taken_ == filled_) return;
+      block = taken_++;
+    }
+    const std::size_t slot = block % slots_;
+    std::exception_ptr error;
+    try {
+      stages_.work(slot);
+    } catch (...) {
+      error = std::current_exception();
+    }
+    std::lock_guard lock(mutex_);
+    errors_[slot] = error;
+    done_[slot] = true;
+    block_done_.notify_one();  // the writer alone waits for it
+  }
+}
+
+void Pipeline::write() {
+  for (;;) {
+    std::size_t slot;
+    {
+      std::unique_lock lock(mutex_);
+      block_done_.wait(lock, [&] {
+        return done_[drained_ % slots_] ||
+               (last_filled_ && drained_ == filled_);
+      });
+      if (drained_ == filled_) {
+        if (fill_error_) std::rethrow_exception(fill_error_);
+        return;
+      }
+      slot = drained_ % slots_;
+      if (errors_[slot]) std::rethrow_exception(errors_[slot]);
+    }
+    stages_.drain(slot);
+    std::lock_guard lock(mutex_);
+    done_[slot] = false;
+    ++drained_;
+    slot_freed_.notify_one();  // the reader alone waits for it
+  }
+}
+
+void Pipeline::stop() {
+  std::lock_guard lock(mutex_);
+  stopping_ = true;
+  slot_freed_.notify_all();
+  block_filled_.notify_all();
+}
+
+bool Pipeline::run(std::size_t workers) {
+  std::vector<std::thread> threads;
+  const auto stop_all = [&] {
+    stop();
+    for (std::thread& thread : threads) thread.join();
+  };
+  // Threads that cannot be had (the system has no more, or no memory for
+  // one) leave fewer workers; with none, or no reader, nothing has begun
+  // and the caller runs the stages alone.
   try {
-    task(0);
+    threads.reserve(workers + 1);
+    for (std::size_t k = 0; k < workers; ++k) {
+      threads.emplace_back([this] { compute(); });
+    }
   } catch (...) {
-    errors_[0] = std::current_exception();
   }
-  done_.arrive_and_wait();
-  std::exception_ptr first;
-  for (std::exception_ptr& error : errors_) {
-    if (!first) first = error;
-    error = nullptr;
+  try {
+    if (threads.empty()) return false;
+    threads.emplace_back([this] { read(); });
+  } catch (...) {
+    stop_all();
+    return false;
   }
-  if (first) std::rethrow_exception(first);
+  try {
+    write();
+  } catch (...) {
+    stop_all();
+    throw;
+  }
+  for (std::thread& thread : threads) thread.join();
+  return true;
+}
+
+}  // namespace
+
+void WorkerPool::run(std::size_t workers, std::size_t slots,
+                     const Stages& stages) {
+  if (workers > 1 &&
+      Pipeline(std::max(slots, workers + 1), stages).run(workers)) {
+    return;
+  }
+  for (bool more = true; more;) {
+    more = stages.fill(0);
+    stages.work(0);
+    stages.drain(0);
+  }
 }
 
 std::size_t WorkerPool::processors() {

@@ -1,40 +1,41 @@
-// A few threads that take turns with the calling thread at rounds of
-// work: each round runs task(k) for every k from 0 to size() - 1 at once,
-// task 0 on the calling thread, and returns when all are done.
+// The threads of a batch: blocks of work flow through three stages at
+// once, as a pipeline. One thread fills the blocks in order (reading),
+// the workers compute them in any order, each taking the next block as
+// soon as it is free, and the calling thread drains them in order
+// (writing). No stage waits for another but for the block it needs: a
+// slow block holds up only its own place in the output, not the other
+// workers, until every slot is taken. There are never more than `slots`
+// blocks between filling and draining, so memory stays the same however
+// many blocks come.
 #pragma once
 
-#include <barrier>
-#include <exception>
+#include <cstddef>
 #include <functional>
-#include <thread>
-#include <vector>
 
 namespace beamcalc {
 
 class WorkerPool {
  public:
-  // A pool of `size` (at least 1), or fewer when threads cannot be had.
-  explicit WorkerPool(std::size_t size);
-  ~WorkerPool();
-  WorkerPool(const WorkerPool&) = delete;
-  WorkerPool& operator=(const WorkerPool&) = delete;
+  struct Stages {
+    // Fills the block in slot `slot`; false when it is the last block.
+    std::function<bool(std::size_t slot)> fill;
+    // Computes the block in the slot, on a worker.
+    std::function<void(std::size_t slot)> work;
+    // Takes the computed block out of the slot, on the calling thread.
+    std::function<void(std::size_t slot)> drain;
+  };
 
-  std::size_t size() const { return threads_.size() + 1; }
-
-  // Runs the round; an exception that a task threw is thrown here.
-  void run(const std::function<void(std::size_t)>& task);
+  // Runs the stages over every block, with `workers` threads computing
+  // (fewer when threads cannot be had) and `slots` blocks at most (at
+  // least workers + 1). With one worker, or no thread to be had, every
+  // stage runs on the calling thread, one block after another, in slot 0.
+  // An exception that filling or computing a block throws is thrown here
+  // once the blocks before it are drained; one that draining throws is
+  // thrown at once. Either way every thread has stopped by then.
+  static void run(std::size_t workers, std::size_t slots, const Stages& stages);
 
   // The processors this process may run on, at least 1.
   static std::size_t processors();
-
- private:
-  void serve(std::size_t k);
-
-  std::barrier<> start_;
-  std::barrier<> done_;
-  const std::function<void(std::size_t)>* task_ = nullptr;  // none: stop
-  std::vector<std::exception_ptr> errors_;
-  std::vector<std::thread> threads_;
 };
 
 }  // namespace beamcalc

@@ -1763,6 +1763,9 @@ std::vector<double> marked_points(const Beam& beam) {
 BeamBuilder::BeamBuilder(std::string_view length_name, Place length) {
   beam_.length = length.x();
   beam_.length_name = length_name;
+  // Room for the supports of every case's beam: a batch describes one
+  // beam a line, and a vector grown support by support moves them.
+  beam_.supports.reserve(3);
 }
 
 BeamBuilder& BeamBuilder::pin(Place x, std::string_view name) {

@@ -39,7 +39,8 @@ std::vector<std::string> split_lines(const std::string& text) {
 // A line with its invisible bytes shown, as cat -A would.
 std::string visible(const std::string& line) {
   std::string shown;
-  for (unsigned char c : line) {
+  for (const char byte : line) {
+    const auto c = static_cast<unsigned char>(byte);
     if (c == '\a') {
       shown += "^G";
     } else if (c == '\t') {

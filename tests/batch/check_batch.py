@@ -18,7 +18,8 @@ Python's csv and json modules.
       same reason.
   check_batch.py edges BUILD_DIR
       a header alone, the header's errors, a file that ends inside a quoted
-      field, --limit's pass column.
+      field, --limit's pass column; the same table and messages, and the
+      messages in the same places, for every number of threads.
 """
 import csv
 import io
@@ -258,6 +259,44 @@ def larger(extreme_range):
     return low if abs(float(low["value"])) > abs(float(high["value"])) else high
 
 
+def merged(program, args, data):
+    """Standard output and standard error on one pipe, as 2>&1 gives."""
+    done = subprocess.run([program] + args, input=data,
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    return done.returncode, done.stdout.decode()
+
+
+def check_one_stream(program, data):
+    """With both streams on one pipe, the bytes are the same for any number
+    of threads, no message cuts a row, and each message comes after the row
+    of its line, at most a block of rows later (the batch writes a block's
+    messages once its rows are out)."""
+    block = 1024  # lines a block holds
+    one = merged(program, ["--batch", "--jobs=1"], data)
+    for jobs in (2, 3, 8):
+        check(merged(program, ["--batch", "--jobs=%d" % jobs], data) == one,
+              "2>&1: --jobs=1 and --jobs=%d differ" % jobs)
+    header_fields = None
+    rows_out = 0
+    for text in one[1].splitlines():
+        if text.startswith("girder1: line "):
+            line = int(text[len("girder1: line "):].split(":", 1)[0])
+            # Line 2 is the first row; a message waits for its block.
+            row = line - 1
+            check(row <= rows_out and rows_out - row < block,
+                  "2>&1: message of line %d after %d rows" % (line, rows_out))
+            continue
+        fields = table(text)[0]
+        if header_fields is None:
+            header_fields = len(fields)
+        elif len(fields) != header_fields:
+            check(False, "2>&1: a cut row: %r" % text)
+        else:
+            rows_out += 1
+    check(rows_out == data.count(b"\n") - 1,
+          "2>&1: %d rows of %d" % (rows_out, data.count(b"\n") - 1))
+
+
 def check_edges(build):
     girder1 = os.path.join(build, "girder1")
     known = "; the inputs are L, w, X, E, I\n"
@@ -294,10 +333,13 @@ def check_edges(build):
                      else b"%d" % (i % 10)) for i in range(5000))
     data = b"L,w,X,E,I\n" + lines
     one = run(girder1, ["--batch", "--jobs=1"], data)
-    eight = run(girder1, ["--batch", "--jobs=8"], data)
-    check(one == eight and one[0] == 1 and len(table(one[1])) == 5001
+    check(one[0] == 1 and len(table(one[1])) == 5001
           and len(one[2].splitlines()) == 5000 // 7 + 1,
-          "--jobs=1 and --jobs=8 differ")
+          "--jobs=1: %r" % ((one[0], one[2][:200]),))
+    for jobs in range(2, 9):
+        check(run(girder1, ["--batch", "--jobs=%d" % jobs], data) == one,
+              "--jobs=1 and --jobs=%d differ" % jobs)
+    check_one_stream(girder1, data)
     check(run(girder1, ["--jobs=2", "L=1"]) == (
         2, "", "girder1: --jobs sets the threads of a --batch; give both\n"),
         "--jobs without --batch")

@@ -121,7 +121,7 @@ constexpr int max_failures = 10;
 constexpr int run_time_limit = 10;  // seconds for one run of a program
 // The smallest scale: below float's smallest normal number nothing printed
 // can be told apart.
-constexpr double tiny = std::numeric_limits<float>::min();
+constexpr double tiny = static_cast<double>(std::numeric_limits<float>::min());
 
 // A fault of the claims file itself, whatever the samples (line 0: the
 // file as a whole, or the line of the claim being evaluated).
