@@ -3,7 +3,8 @@
 // its file until it can be used, and how long a keystroke takes to
 // recompute a beam and redraw everything (the text, the JSON's values, the
 // picture), for a case, girder beam's two spans and a beam of 10 spans
-// under 40 loads; and a run of the model alone through page_run. Medians
+// under 40 loads, as typed and under load combinations with the live load
+// placed span by span; and a run of the model alone through page_run. Medians
 // of repeated runs, in milliseconds, written as a Markdown table.
 //
 //   node bench/page_speed.js [PAGE] [CHROMIUM]
@@ -83,6 +84,19 @@ async function main() {
     for (let i = 0; i < 38; ++i) { add('load'); set('load' + (i + 2) + '-v1', '2'); set('load' + (i + 2) + '-x1', String(1 + 2.5 * i)); }
   })()`);
   rows.push(['girder beam, 10 spans, 40 loads, one keystroke', await page.evaluate(keystrokes('load5-v1', 20))]);
+  // The same beam's loads half dead, half live, under the code's strength
+  // combinations with the live load placed span by span.
+  await page.evaluate(`(() => {
+    const pick = (id, value) => {
+      const select = document.getElementById(id);
+      select.value = value;
+      select.dispatchEvent(new Event('change'));
+    };
+    for (let i = 0; i < 40; ++i) pick('load' + i + '-type', i % 2 ? 'L' : 'D');
+    pick('combos', 'lrfd');
+    document.getElementById('pattern-L').click();
+  })()`);
+  rows.push(['the same with LRFD and L placed span by span, one keystroke', await page.evaluate(keystrokes('load5-v1', 20))]);
   b.browser.kill();
   console.log('| what | measure |');
   console.log('|---|---:|');
