@@ -538,6 +538,17 @@ function refusedPart(err, values) {
   return null;
 }
 
+// The printed sheet leaves out a support's parts left blank, and the
+// combinations when there are none.
+function markBlank(v) {
+  for (const [id, text] of Object.entries(v)) {
+    const part = /^sup\d+-(k|kr|settle|turn)$/.test(id) && $(id);
+    if (part) part.closest('label').classList.toggle('blank', text.trim() === '');
+  }
+  const combinations = $('combinations-fields');
+  if (combinations) combinations.classList.toggle('blank', !v.combos && !v.combo.trim() && !v.pattern);
+}
+
 // ---- Running and showing ----
 
 function clearMarks() {
@@ -571,6 +582,7 @@ function update() {
     values = beamValues(page.beam);
     argsOf = beamArgs;
     fieldOf = beamFieldOf;
+    markBlank(values);
   }
   const {refused, last} = refusedFields(argsOf, fieldOf, values);
   for (const [id, text] of Object.entries(refused)) mark(id, text);
@@ -611,7 +623,7 @@ function show(args, jsonText, text, picture) {
   drawCaseLines(caseRun ? lines.slice(0, split) : [], caseRun ? doc.results : []);
   $('results-heading').hidden = !caseRun;
   $('case-lines').hidden = !caseRun;
-  $('general').textContent = lines.slice(caseRun ? split + 1 : 0).join('\n');
+  drawGeneral(lines.slice(caseRun ? split + 1 : 0), !!doc.combinations);
   drawResultsTable(caseRun ? doc.results : null);
   drawBeamTable(doc);
   drawLimits(doc.limits);
@@ -627,6 +639,21 @@ function show(args, jsonText, text, picture) {
   $('save-svg').disabled = !page.svg;
   $('sheet-foot').textContent = 'beamcalc ' + page.catalogue.version + ' — ' + commandLine(args) +
     ' — every result is to be checked by a qualified engineer before it is used.';
+}
+
+// The general solution's block as the program writes it. Under
+// combinations the printed sheet keeps the envelope and leaves out each
+// combination's block, which would take a page of its own.
+function drawGeneral(lines, combinations) {
+  const pre = $('general');
+  const envelope = combinations ? lines.findIndex((line) => /^\s*Envelope of /.test(line)) : -1;
+  if (envelope < 2) {
+    pre.textContent = lines.join('\n');
+    return;
+  }
+  pre.replaceChildren(lines[0] + '\n',
+                      element('span', {class: 'no-print', text: lines.slice(1, envelope).join('\n') + '\n'}),
+                      lines.slice(envelope).join('\n'));
 }
 
 // The value as the case's line prints it, to 7 digits.
