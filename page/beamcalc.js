@@ -310,8 +310,10 @@ function drawBeamForm(focusId) {
                                     'aria-describedby': id.replace(/-[a-z0-9]+$/, '') + '-message'});
     input.addEventListener('input', () => onInput(input.value));
     return element('label', {for: id}, document.createTextNode(label), input,
-                   element('span', {class: 'unit', 'data-quantity': quantity, text: unitOf(quantity)}));
+                   quantity ? element('span', {class: 'unit', 'data-quantity': quantity, text: unitOf(quantity)}) : null);
   };
+  // A row's name, which the outputs then use (pin.A@0, P.crane=12@20).
+  const name = (id, item) => small(id + '-name', 'name', null, item.name || '', (t) => { item.name = t; update(); });
 
   form.append(rows('Supports', b.supports, (s, i, list) => {
     const id = 'sup' + i;
@@ -332,7 +334,7 @@ function drawBeamForm(focusId) {
       row.append(small(id + '-' + part.key, part.label, part.quantity, s[part.key] || '',
                        (t) => { s[part.key] = t; update(); }));
     }
-    row.append(removeButton(list, i, 'support ' + (i + 1), 'supports'),
+    row.append(name(id, s), removeButton(list, i, 'support ' + (i + 1), 'supports'),
                element('span', {class: 'message', id: id + '-message'}));
     return row;
   }, () => ({kind: 'pin', x: ''})));
@@ -361,7 +363,7 @@ function drawBeamForm(focusId) {
     }
     type.addEventListener('change', () => { l.type = type.value; update(); });
     row.append(element('label', {for: id + '-type'}, document.createTextNode('type'), type));
-    row.append(removeButton(list, i, 'load ' + (i + 1), 'loads'),
+    row.append(name(id, l), removeButton(list, i, 'load ' + (i + 1), 'loads'),
                element('span', {class: 'message', id: id + '-message'}));
     return row;
   }, () => ({kind: 'P', v1: '', v2: '', x1: '', x2: ''})));
@@ -370,7 +372,7 @@ function drawBeamForm(focusId) {
     const id = 'pt' + i;
     return element('div', {class: 'row', id}, element('span', {text: 'X' + (i + 1)}),
                    small(id + '-x', 'at x', 'position', p.x, (t) => { p.x = t; update(); }),
-                   removeButton(list, i, 'point ' + (i + 1), 'points'),
+                   name(id, p), removeButton(list, i, 'point ' + (i + 1), 'points'),
                    element('span', {class: 'message', id: id + '-message'}));
   }, () => ({x: ''})));
   form.append(combinationsFields(b), limitsField());
@@ -418,13 +420,18 @@ function beamValues(b) {
              combos: b.combos || '', combo: b.combo || '', pattern: (b.pattern || []).join(' ')};
   b.supports.forEach((s, i) => {
     v['sup' + i + '-x'] = s.x;
+    v['sup' + i + '-name'] = s.name || '';
     for (const part of partsOf(s.kind)) v['sup' + i + '-' + part.key] = s[part.key] || '';
   });
   b.loads.forEach((l, i) => {
     for (const key of ['v1', 'v2', 'x1', 'x2']) v['load' + i + '-' + key] = l[key];
     v['load' + i + '-type'] = l.type || '';
+    v['load' + i + '-name'] = l.name || '';
   });
-  b.points.forEach((p, i) => { v['pt' + i + '-x'] = p.x; });
+  b.points.forEach((p, i) => {
+    v['pt' + i + '-x'] = p.x;
+    v['pt' + i + '-name'] = p.name || '';
+  });
   return v;
 }
 
@@ -434,11 +441,18 @@ function beamValues(b) {
 function beamWords(b, v) {
   const words = [];
   const add = (word, id, pieces = {}) => words.push({word, id, pieces});
+  // The kind and the row's name, if it has one, after a dot.
+  const named = (kind, id, pieces) => {
+    const text = v[id + '-name'].trim();
+    if (text === '') return kind;
+    pieces[id + '-name'] = text;
+    return kind + '.' + text;
+  };
   add('L=' + withUnit(v['b-L'], 'length'), 'b-L');
   b.supports.forEach((s, i) => {
     const id = 'sup' + i;
     const pieces = {[id + '-x']: withUnit(v[id + '-x'], 'position')};
-    let word = s.kind + '@' + pieces[id + '-x'];
+    let word = named(s.kind, id, pieces) + '@' + pieces[id + '-x'];
     for (const part of partsOf(s.kind)) {
       const text = v[id + '-' + part.key].trim();
       if (text === '') continue;  // held rigidly, or left free
@@ -455,13 +469,13 @@ function beamWords(b, v) {
     const value = at('v1', k.quantity) + (k.values === 2 ? '..' + at('v2', k.quantity) : '');
     const x = at('x1', 'position') + (k.places === 2 ? '..' + at('x2', 'position') : '');
     const type = v[id + '-type'];
-    add((l.kind === 'wv' ? 'w' : l.kind) + '=' + value + '@' + x + (type ? ':' + type : ''), id, pieces);
+    add(named(l.kind === 'wv' ? 'w' : l.kind, id, pieces) + '=' + value + '@' + x + (type ? ':' + type : ''), id, pieces);
   });
   if (v['b-E'].trim() !== '') add('E=' + withUnit(v['b-E'], 'modulus'), 'b-E');
   if (v['b-I'].trim() !== '') add('I=' + withUnit(v['b-I'], 'second_moment'), 'b-I');
   b.points.forEach((p, i) => {
-    const x = withUnit(v['pt' + i + '-x'], 'position');
-    add('X=' + x, 'pt' + i, {['pt' + i + '-x']: x});
+    const pieces = {['pt' + i + '-x']: withUnit(v['pt' + i + '-x'], 'position')};
+    add(named('X', 'pt' + i, pieces) + '=' + pieces['pt' + i + '-x'], 'pt' + i, pieces);
   });
   return words;
 }
@@ -481,8 +495,8 @@ function beamArgs(v) {
   return args.concat(comboArgs(v), limitArgs(v.limits));
 }
 
-// Which part of a support a message is about, where it says so: the part
-// it names, or the kind of unit it wanted.
+// Which part of a row a message is about, where it says so: the part of a
+// support it names, the kind of unit it wanted, or the row's name.
 const partMessages = [
   [/; (k|kr|settle|turn) is an? /, (m) => m[1]],
   [/not a unit of rotational stiffness/, () => 'kr'],
@@ -491,6 +505,7 @@ const partMessages = [
   [/settles only where/, () => 'settle'],
   [/turned only where/, () => 'turn'],
   [/the support's place/, () => 'x'],
+  [/a name is letters/, () => 'name'],
 ];
 
 // The beam's field that a message names: the option it is about, or the
@@ -987,8 +1002,8 @@ function testMode() {
      supports: [{kind: 'fixed', x: '0'}, {kind: 'hinge', x: '10'}, {kind: 'pin', x: '30'}],
      loads: [{kind: 'P', v1: '10', v2: '', x1: '20', x2: ''}], points: []},
     // A propped cantilever whose prop is a spring.
-    {L: '10', E: '29000ksi', I: '500', supports: [{kind: 'fixed', x: '0'}, {kind: 'pin', x: '10', k: '50'}],
-     loads: [{kind: 'P', v1: '10', v2: '', x1: '10', x2: ''}], points: []},
+    {L: '10', E: '29000ksi', I: '500', supports: [{kind: 'fixed', x: '0', name: 'wall'}, {kind: 'pin', x: '10', k: '50', name: 'prop'}],
+     loads: [{kind: 'P', v1: '10', v2: '', x1: '10', x2: '', name: 'tip'}], points: [{x: '5', name: 'mid'}]},
     // Two spans under dead and live load, the live load placed span by span.
     {L: '30', E: '29000ksi', I: '984', supports: [{kind: 'pin', x: '0'}, {kind: 'pin', x: '12'}, {kind: 'pin', x: '30'}],
      loads: [{kind: 'w', v1: '0.75', v2: '', x1: '0', x2: '30', type: 'D'},
@@ -1022,6 +1037,9 @@ function testMode() {
   const badK = shown();
   setField('sup1-k', '-50');
   const negativeK = shown();
+  setField('sup1-k', '50');
+  setField('sup1-name', 'the prop');
+  const badName = shown();
   page.beam = beams[6];
   page.limits = beams[6].limits;
   showBeam(false);
@@ -1034,7 +1052,7 @@ function testMode() {
     $(id).dispatchEvent(new Event('change'));
   }
   const noType = shown();
-  report.parts_bad = {spring: springBefore, k: badK, negative_k: negativeK, before: partsBefore,
+  report.parts_bad = {spring: springBefore, k: badK, negative_k: negativeK, name: badName, before: partsBefore,
                       combo: badCombo, type: noType};
   // A beam's bad value at its field.
   page.beam = firstBeam();

@@ -214,13 +214,14 @@ async function main() {
   const replaced = (command, from, to) => {
     const w = words(command);
     if (!w.includes(from)) fault('no ' + from + ' in ' + command);
-    return w.flatMap((x) => (x === from ? to.split(' ') : [x]));
+    return w.flatMap((x) => (x !== from ? [x] : Array.isArray(to) ? to : to.split(' ')));
   };
   for (const [label, after, before, from, to, id, status] of [
-    ['a spring in kN', parts.k, parts.spring, 'pin@10:k=50', 'pin@10:k=50kN', 'sup1-k', 2],
+    ['a spring in kN', parts.k, parts.spring, 'pin.prop@10:k=50', 'pin.prop@10:k=50kN', 'sup1-k', 2],
+    ['a name with a space', parts.name, parts.spring, 'pin.prop@10:k=50', ['pin.the prop@10:k=50'], 'sup1-name', 2],
     ['a combination of no type', parts.combo, parts.before, 'beam', 'beam --combo=1.2D+1.6X', 'combo', 2],
     // Refused as a beam, not as a word, yet about one field.
-    ['a spring that pulls', parts.negative_k, parts.spring, 'pin@10:k=50', 'pin@10:k=-50', 'sup1-k', 1],
+    ['a spring that pulls', parts.negative_k, parts.spring, 'pin.prop@10:k=50', 'pin.prop@10:k=-50', 'sup1-k', 1],
   ]) {
     const run = program(replaced(before.command, from, to));
     same(label + ': exit status', run.status, status);
@@ -293,12 +294,12 @@ async function main() {
   // through its place and the parts a fixed end can have.
   await evaluate("(() => { const k = document.getElementById('sup0-kind'); k.focus(); k.value = 'fixed'; k.dispatchEvent(new Event('change')); })()");
   const fixedOrder = [await evaluate('document.activeElement.id')];
-  for (let i = 0; i < 6; ++i) {
+  for (let i = 0; i < 7; ++i) {
     await key('Tab', 9);
     fixedOrder.push(await evaluate('document.activeElement.id || document.activeElement.getAttribute("aria-label")'));
   }
   same('a fixed support with the keyboard', fixedOrder,
-       ['sup0-kind', 'sup0-x', 'sup0-k', 'sup0-kr', 'sup0-settle', 'sup0-turn', 'Remove support 1']);
+       ['sup0-kind', 'sup0-x', 'sup0-k', 'sup0-kr', 'sup0-settle', 'sup0-turn', 'sup0-name', 'Remove support 1']);
   await evaluate("document.getElementById('sup0-kr').focus()");
   await send('Input.insertText', {text: '9000'});
   const fixedCommand = await evaluate("document.getElementById('command').textContent");
