@@ -553,11 +553,11 @@ function refusedPart(err, values) {
   return null;
 }
 
-// The printed sheet leaves out a support's parts left blank, and the
-// combinations when there are none.
+// The printed sheet leaves out a support's parts and a row's name left
+// blank, and the combinations when there are none.
 function markBlank(v) {
   for (const [id, text] of Object.entries(v)) {
-    const part = /^sup\d+-(k|kr|settle|turn)$/.test(id) && $(id);
+    const part = (/^sup\d+-(k|kr|settle|turn)$/.test(id) || /^(sup|load|pt)\d+-name$/.test(id)) && $(id);
     if (part) part.closest('label').classList.toggle('blank', text.trim() === '');
   }
   const combinations = $('combinations-fields');
