@@ -11,22 +11,6 @@ namespace beamcalc {
 
 namespace {
 
-const char* side_name(Side side) {
-  switch (side) {
-    case Side::left:
-      return "left";
-    case Side::right:
-      return "right";
-    case Side::none:
-      break;
-  }
-  return "";
-}
-
-double largest(const Range& range) {
-  return std::fabs(larger_in_size(range).value);
-}
-
 // Writes what has gathered once it is a block, and the rest at the end.
 class Blocks {
  public:
@@ -92,10 +76,10 @@ void write_along_text(const Solution& s, int steps, OutputUnits units,
   write_bytes(out, heading("x", position) + heading("shear", force) +
                        heading("moment", moment) + heading("slope", slope) +
                        heading("deflection", deflection) + "\n");
-  const double shear_scale = largest(s.shear_range());
-  const double moment_scale = largest(s.moment_range());
+  const double shear_scale = largest_size(s.shear_range());
+  const double moment_scale = largest_size(s.moment_range());
   const double deflection_scale =
-      s.has_deflections() ? largest(*s.deflection_range()) : 0.0;
+      s.has_deflections() ? largest_size(*s.deflection_range()) : 0.0;
   const double slope_scale =
       s.has_deflections() ? deflection_scale / 12.0 / s.beam().length : 0.0;
   const auto value = [&](Quantity quantity, double v, double scale) {

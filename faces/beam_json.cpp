@@ -51,18 +51,6 @@ Json name_json(const std::string& name) {
   return name.empty() ? Json(nullptr) : Json(name);
 }
 
-Json side_json(Side side) {
-  switch (side) {
-    case Side::left:
-      return "left";
-    case Side::right:
-      return "right";
-    case Side::none:
-      break;
-  }
-  return nullptr;
-}
-
 const char* ratio_kind_name(RatioKind kind) {
   switch (kind) {
     case RatioKind::span:

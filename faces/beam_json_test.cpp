@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "tests/solved.h"
+
 namespace {
 
 using beamcalc::Beam;
@@ -12,12 +14,6 @@ using beamcalc::BeamJsonError;
 using beamcalc::Json;
 using beamcalc::Solution;
 using beamcalc::UnitSystem;
-
-Solution solved(Beam beam) {
-  beamcalc::Solved result = Solution::solve(std::move(beam));
-  EXPECT_EQ(result.error, "");
-  return std::move(*result.solution);
-}
 
 Beam propped() {
   return BeamBuilder("L", 24)

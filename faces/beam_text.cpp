@@ -10,15 +10,11 @@ namespace beamcalc {
 
 namespace {
 
-double largest(const Range& range) {
-  return std::fabs(larger_in_size(range).value);
-}
-
 // The size of the beam's slopes, for telling rounding from a slope: the
 // largest deflection (inches, so over 12) over the length.
 double slope_scale(const Solution& s) {
   if (!s.has_deflections()) return 0.0;
-  return largest(*s.deflection_range()) / 12.0 / s.beam().length;
+  return largest_size(*s.deflection_range()) / 12.0 / s.beam().length;
 }
 
 // The ratio as building codes write it: the span over the deflection,
@@ -78,7 +74,7 @@ std::string support_movements(const Solution& s, const Support& support,
   const SupportParts parts = parts_of(support);
   const Section at = s.at(support.x);
   const double deflection_scale =
-      s.has_deflections() ? largest(*s.deflection_range()) : 0.0;
+      s.has_deflections() ? largest_size(*s.deflection_range()) : 0.0;
   const std::string indent = "           ";
   std::string text;
   if (parts.k && at.deflection) {
@@ -98,7 +94,7 @@ std::string support_movements(const Solution& s, const Support& support,
   }
   if (parts.kr || parts.turn) {
     text += indent + "couple " +
-            say(moment, r.couple, largest(s.moment_range())) + "\n";
+            say(moment, r.couple, largest_size(s.moment_range())) + "\n";
   }
   return text;
 }
@@ -121,6 +117,26 @@ std::string text_of(double value, double scale) {
 const Extreme& larger_in_size(const Range& range) {
   return std::fabs(range.min.value) > std::fabs(range.max.value) ? range.min
                                                                  : range.max;
+}
+
+double largest_size(const Range& range) {
+  return std::fabs(larger_in_size(range).value);
+}
+
+const char* side_name(Side side) {
+  switch (side) {
+    case Side::left:
+      return "left";
+    case Side::right:
+      return "right";
+    case Side::none:
+      break;
+  }
+  return "";
+}
+
+Json side_json(Side side) {
+  return side == Side::none ? Json(nullptr) : Json(side_name(side));
 }
 
 std::string extreme_place(const Extreme& e, OutputUnits units) {
@@ -178,7 +194,7 @@ std::string ratio_length(const Solution& s, const DeflectionRatio& ratio,
 }
 
 std::string no_ratio(const Solution& s) {
-  return largest(*s.deflection_range()) == 0.0
+  return largest_size(*s.deflection_range()) == 0.0
              ? "the beam does not deflect"
              : "the deflection is too small for a ratio";
 }
@@ -198,7 +214,7 @@ bool slope_jumps(const Solution& s, double x) {
 std::optional<double> moment_left_of(const Solution& s, const Reaction& r) {
   if (!(r.x > 0.0 && r.x < s.beam().length)) return std::nullopt;
   const double left = s.left_of(r.x).moment;
-  if (std::fabs(left - r.moment) <= largest(s.moment_range()) * 1e-9) {
+  if (std::fabs(left - r.moment) <= largest_size(s.moment_range()) * 1e-9) {
     return std::nullopt;
   }
   return left;
@@ -207,9 +223,10 @@ std::optional<double> moment_left_of(const Solution& s, const Reaction& r) {
 std::optional<Section> left_of_jump(const Solution& s, double x) {
   const Section right = s.at(x);
   const Section left = s.left_of(x);
-  if (std::fabs(left.shear - right.shear) > largest(s.shear_range()) * 1e-9 ||
+  if (std::fabs(left.shear - right.shear) >
+          largest_size(s.shear_range()) * 1e-9 ||
       std::fabs(left.moment - right.moment) >
-          largest(s.moment_range()) * 1e-9 ||
+          largest_size(s.moment_range()) * 1e-9 ||
       slope_jumps(s, x)) {
     return left;
   }
@@ -245,10 +262,10 @@ std::string solution_lines(const Solution& s, OutputUnits units, bool named,
   using enum Quantity;
   const Say say(units);
   std::string text;
-  const double shear_scale = largest(s.shear_range());
-  const double moment_scale = largest(s.moment_range());
+  const double shear_scale = largest_size(s.shear_range());
+  const double moment_scale = largest_size(s.moment_range());
   const double deflection_scale =
-      s.has_deflections() ? largest(*s.deflection_range()) : 0.0;
+      s.has_deflections() ? largest_size(*s.deflection_range()) : 0.0;
   text += "       Reactions, upward, and the moment in the beam there:\n";
   for (std::size_t i = 0; i < s.reactions().size(); ++i) {
     const Reaction& r = s.reactions()[i];

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "faces/formats.h"
 #include "faces/output_units.h"
 #include "model/beam.h"
 
@@ -21,6 +22,13 @@ std::string text_of(double value, double scale = 0.0);
 // Of a range's largest and smallest, the one of the larger size (the
 // largest when they are of one size).
 const Extreme& larger_in_size(const Range& range);
+// The size of that one.
+double largest_size(const Range& range);
+
+// A side of a jump as the text, the CSV and the JSON name it: "left",
+// "right", and "" for none (null in JSON).
+const char* side_name(Side side);
+Json side_json(Side side);
 
 // Where an extreme is reached, as the text writes it: "at 6 ft", "just
 // left of 20 ft", "at 0 ft and 20 ft".

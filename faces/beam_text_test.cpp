@@ -7,6 +7,7 @@
 
 #include "faces/beam_json.h"
 #include "faces/limits.h"
+#include "tests/solved.h"
 
 namespace {
 
@@ -14,12 +15,6 @@ using beamcalc::Beam;
 using beamcalc::BeamBuilder;
 using beamcalc::Json;
 using beamcalc::Solution;
-
-Solution solved(Beam beam) {
-  beamcalc::Solved result = Solution::solve(std::move(beam));
-  EXPECT_EQ(result.error, "");
-  return std::move(*result.solution);
-}
 
 bool holds(const std::string& text, const std::string& line) {
   return text.find(line) != std::string::npos;

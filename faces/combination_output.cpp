@@ -16,14 +16,6 @@ namespace {
 
 using enum Quantity;
 
-const char* side_name(Side side) {
-  return side == Side::left ? "left" : side == Side::right ? "right" : "";
-}
-
-Json side_json(Side side) {
-  return side == Side::none ? Json(nullptr) : Json(side_name(side));
-}
-
 // "1", "1 and 3", "1, 2 and 4".
 std::string numbers_text(const std::vector<std::size_t>& numbers) {
   std::string text;

@@ -14,6 +14,7 @@
 
 #include "faces/diagram.h"
 #include "faces/svg.h"
+#include "tests/solved.h"
 
 namespace {
 
@@ -104,12 +105,6 @@ const std::vector<Case>& textbook_cases() {
        {-10, 0}},
   };
   return cases;
-}
-
-Solution solved(const Beam& beam) {
-  beamcalc::Solved result = Solution::solve(beam);
-  EXPECT_EQ(result.error, "");
-  return *result.solution;
 }
 
 std::vector<std::string> lines_of(const std::string& text) {

@@ -23,7 +23,7 @@ std::atomic<bool> ran_out{false};
 int depth = 0;  // of MemoryReserves, on the thread that makes them
 
 // What the terminate handler says, and where.
-char program_name[32];
+char terminating_program[32];
 std::FILE* run_output = nullptr;
 std::FILE* run_errors = nullptr;
 std::terminate_handler previous_terminate = nullptr;
@@ -61,7 +61,7 @@ void give_back_reserve() {
       std::rethrow_exception(error);
     } catch (const std::bad_alloc&) {
       std::fflush(run_output);
-      complain_out_of_memory(run_errors, program_name);
+      complain_out_of_memory(run_errors, terminating_program);
       std::_Exit(1);
     } catch (...) {
     }
@@ -79,8 +79,9 @@ MemoryReserve::MemoryReserve(std::string_view program, std::FILE* out,
   ran_out = false;
   first_reserve = set_aside();
   unwinding_reserve = set_aside();
-  program.copy(program_name, sizeof program_name - 1);
-  program_name[std::min(program.size(), sizeof program_name - 1)] = '\0';
+  program.copy(terminating_program, sizeof terminating_program - 1);
+  terminating_program[std::min(program.size(),
+                               sizeof terminating_program - 1)] = '\0';
   run_output = out;
   run_errors = errors;
   previous_new_ = std::set_new_handler(give_back_reserve);

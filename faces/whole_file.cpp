@@ -235,12 +235,12 @@ class TemporaryFile {
 };
 
 // The directory of a path, open, and the name in it.
-struct Place {
+struct FileInDirectory {
   int directory;
   std::string name;
 };
 
-Place place_of(const std::string& path) {
+FileInDirectory place_of(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   const std::string directory = slash == std::string::npos ? "."
                                 : slash == 0               ? "/"
@@ -263,7 +263,7 @@ void write_whole_file(const std::string& path, std::string_view text) {
   if (exists && access(path.c_str(), W_OK) != 0) {
     fail(path);
   }
-  const Place place = place_of(path);
+  const FileInDirectory place = place_of(path);
   try {
     TemporaryFile temporary(place.directory, place.name, path);
     const int descriptor = temporary.release();

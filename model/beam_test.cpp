@@ -13,6 +13,7 @@
 #include "faces/beam_text.h"
 #include "faces/limits.h"
 #include "tests/reference/singularity_solution.h"
+#include "tests/solved.h"
 
 namespace {
 
@@ -31,13 +32,6 @@ constexpr SupportKind guided = SupportKind::guided;
 constexpr double E = 29e6;
 constexpr double I = 1000.0;
 constexpr double inches = 1000.0 * 1728.0 / (E * I);
-
-Solution solved(const Beam& beam) {
-  beamcalc::Solved result = Solution::solve(beam);
-  EXPECT_EQ(result.error, "");
-  EXPECT_TRUE(result.solution.has_value());
-  return *result.solution;
-}
 
 // Equilibrium holds to rounding.
 void expect_balanced(const Solution& s) {
