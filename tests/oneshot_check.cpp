@@ -15,9 +15,9 @@
 #include <iostream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "faces/console.h"
@@ -32,6 +32,35 @@ std::vector<std::string> words_of(const std::string& path) {
   std::string word;
   while (file >> word) words.push_back(word);
   return words;
+}
+
+// The text without its pauses' prompts: blanks, "Press <RETURN>" (or
+// "press"), blanks, "key to continue", and with `trailing_blank` the one
+// blank after that, where there is one.
+std::string without_prompts(const std::string& text, bool trailing_blank) {
+  constexpr std::string_view press = "ress <RETURN>";
+  constexpr std::string_view key = "key to continue";
+  std::string kept;
+  std::size_t copied = 0;
+  for (std::size_t at = text.find(press, 1); at != std::string::npos;
+       at = text.find(press, at + 1)) {
+    if (at - 1 < copied || (text[at - 1] != 'P' && text[at - 1] != 'p')) {
+      continue;
+    }
+    std::size_t end = at + press.size();
+    const std::size_t blanks = end;
+    while (end < text.size() && text[end] == ' ') ++end;
+    if (end == blanks || text.compare(end, key.size(), key) != 0) continue;
+    end += key.size();
+    if (trailing_blank && end < text.size() && text[end] == ' ') ++end;
+    std::size_t start = at - 1;
+    while (start > copied && text[start - 1] == ' ') --start;
+    kept.append(text, copied, start - copied);
+    copied = end;
+    at = end - 1;
+  }
+  kept.append(text, copied);
+  return kept;
 }
 
 // True when every value of the JSON results stands in the text in order,
@@ -103,13 +132,12 @@ int main(int argc, char** argv) {
   // A pause's prompt is followed by what comes next on the same line, so
   // its trailing blank, if it has one, cannot be told from the next line's
   // first: both readings are tried.
-  for (const char* prompt : {"[ ]*[Pp]ress <RETURN> +key to continue",
-                             "[ ]*[Pp]ress <RETURN> +key to continue ?"}) {
+  for (const bool trailing_blank : {false, true}) {
     // The title screen's pause comes before the results and stays.
     const std::size_t title_pause = screens.find("key to continue") + 15;
     const std::string results =
         screens.substr(0, title_pause) +
-        std::regex_replace(screens.substr(title_pause), std::regex(prompt), "");
+        without_prompts(screens.substr(title_pause), trailing_blank);
     if (results.size() < oneshot.output.size() ||
         results.compare(results.size() - oneshot.output.size(),
                         std::string::npos, oneshot.output) != 0) {
