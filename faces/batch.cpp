@@ -294,8 +294,9 @@ std::string LineWriter::read_inputs(const CsvRecord& record) {
     if (table_.columns[input] >= record.fields.size()) continue;
     const CsvField& field = record.fields[table_.columns[input]];
     const Input& declared = definition.inputs[input];
-    const std::string name(declared.symbol);
-    if (!field.cut && trim(field.text).size() <= Console::kept_length) {
+    // A field no longer than that needs no trimming to tell.
+    if (!field.cut && (field.text.size() <= Console::kept_length ||
+                       trim(field.text).size() <= Console::kept_length)) {
       const std::variant<double, UnitError> value =
           parse_value(field.text, declared.quantity, *table_.bare_units[input]);
       if (const double* number = std::get_if<double>(&value);
@@ -307,6 +308,7 @@ std::string LineWriter::read_inputs(const CsvRecord& record) {
         continue;
       }
       if (reason.empty() && !trim(field.text).empty()) {
+        const std::string name(declared.symbol);
         if (const UnitError* error = std::get_if<UnitError>(&value);
             error != nullptr && error->kind != UnitError::Kind::not_a_number) {
           reason = "input " + name + ": " +
@@ -320,6 +322,7 @@ std::string LineWriter::read_inputs(const CsvRecord& record) {
     }
     text += csv_field(shown(field));
     if (reason.empty()) {
+      const std::string name(declared.symbol);
       reason =
           trim(field.text).empty()
               ? "input " + name + " is empty"

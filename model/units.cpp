@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace beamcalc {
@@ -344,6 +345,42 @@ std::size_t number_length(std::string_view text) {
   return pos;
 }
 
+// The value of a plain decimal, a sign, digits and a point, with no
+// exponent and no unit, whose digits make a whole number of at most 53 bits
+// and that has at most 22 digits after the point: both that number and the
+// power of ten are doubles exactly, so that one division rounds the
+// decimal correctly, as from_chars does, in a few of its instructions.
+// None for any other text, which from_chars reads.
+std::optional<double> plain_decimal(std::string_view text) {
+  static constexpr double powers[] = {
+      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  bool negative = false;
+  if (at != end && (*at == '+' || *at == '-')) negative = *at++ == '-';
+  std::uint64_t whole = 0;
+  int digits = 0;
+  for (; at != end && is_digit(*at); ++at, ++digits) {
+    whole = whole * 10 + static_cast<std::uint64_t>(*at - '0');
+    if (digits == 18) return std::nullopt;
+  }
+  int after_point = 0;
+  if (at != end && *at == '.') {
+    for (++at; at != end && is_digit(*at); ++at, ++digits, ++after_point) {
+      whole = whole * 10 + static_cast<std::uint64_t>(*at - '0');
+      if (digits == 18) return std::nullopt;
+    }
+  }
+  if (at != end || digits == 0 || whole > (std::uint64_t{1} << 53) ||
+      after_point >= static_cast<int>(std::size(powers))) {
+    return std::nullopt;
+  }
+  const double value = static_cast<double>(whole) /
+                       powers[static_cast<std::size_t>(after_point)];
+  return negative ? -value : value;
+}
+
 const Unit* find_unit(std::string_view spelling) {
   for (const Unit& unit : unit_table) {
     if (unit.spelling == spelling) return &unit;
@@ -438,6 +475,13 @@ std::variant<double, UnitError> parse_value(std::string_view text,
                                             const Unit& bare_unit) {
   assert(accepts(quantity, bare_unit));
   const std::string_view value_text = trimmed(text);
+  if (const std::optional<double> plain = plain_decimal(value_text)) {
+    const double model_value = to_model(*plain, bare_unit, quantity);
+    if (!std::isfinite(model_value) || (model_value == 0.0 && *plain != 0.0)) {
+      return refusal(UnitError::Kind::out_of_range, value_text);
+    }
+    return model_value;
+  }
   const std::size_t length = number_length(value_text);
   const std::string_view spelling = value_text.substr(length);
   // What follows the number is a unit only if it begins with a letter, as
