@@ -273,6 +273,8 @@ class LineWriter {
   const Table& table_;
   std::array<double, most_inputs> typed_{};
   std::array<float, most_inputs> row_{};
+  // The last line's solution, whose storage the next one takes over.
+  Solved solved_;
 };
 
 // The inputs' columns of the line, and the first reason the record cannot
@@ -359,9 +361,12 @@ bool LineWriter::add(const CsvRecord& record) {
   // The case's results stand whatever the general solution says; a beam
   // without a solution fails its line only where a limit needs one, as it
   // fails a one-shot run.
-  Solved solved = definition.beam == nullptr
-                      ? Solved{{}, "the case describes no beam"}
-                      : Solution::solve(definition.beam(typed_.data()));
+  Solved& solved = solved_;
+  if (definition.beam == nullptr) {
+    solved = Solved{{}, "the case describes no beam"};
+  } else {
+    Solution::solve(definition.beam(typed_.data()), solved);
+  }
   if (!solved.solution) {
     text.append(beam_column_count, ',');
     if (!table_.limits.empty()) text += ',';
