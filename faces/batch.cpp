@@ -53,11 +53,28 @@ std::string input_names(const CaseDefinition& definition) {
 // for each input the column of the header that holds it and the unit of a
 // bare number there.
 struct Table {
+  Table(const CaseDefinition& definition,
+        const std::vector<DeflectionLimit>& limits, OutputUnits units)
+      : definition(definition), limits(limits), units(units) {
+    for (std::size_t q = 0; q < quantity_count; ++q) {
+      const auto quantity = static_cast<Quantity>(q);
+      per_output[q] =
+          model_per_unit(output_unit(quantity, units.system), quantity);
+    }
+  }
+
+  // A model value in the output's unit, as OutputUnits converts it, with
+  // the factor looked up once for the table rather than for every value.
+  double output(Quantity quantity, double model_value) const {
+    return model_value / per_output[static_cast<std::size_t>(quantity)];
+  }
+
   const CaseDefinition& definition;
   const std::vector<DeflectionLimit>& limits;
   OutputUnits units;
   std::vector<std::size_t> columns;
   std::vector<const Unit*> bare_units;
+  std::array<double, quantity_count> per_output{};
 };
 
 // A header's name, "L", or its name and the unit of its column, "L[m]".
@@ -182,8 +199,11 @@ class LineText {
 };
 
 // The general solution's columns of one line.
-void add_figures(LineText& text, const Solution& solution, OutputUnits units) {
+void add_figures(LineText& text, const Solution& solution, const Table& table) {
   using enum Quantity;
+  const auto units = [&](Quantity quantity, double value) {
+    return table.output(quantity, value);
+  };
   const Range& range = solution.moment_range();
   text.add_number(units(moment, range.max.value));
   text.add_number(units(position, range.max.x));
@@ -306,7 +326,7 @@ std::string LineWriter::read_inputs(const CsvRecord& record) {
           std::fabs(*number) <=
               static_cast<double>(std::numeric_limits<float>::max())) {
         typed_[input] = *number;
-        text.number(table_.units(declared.quantity, *number));
+        text.number(table_.output(declared.quantity, *number));
         continue;
       }
       if (reason.empty() && !trim(field.text).empty()) {
@@ -354,8 +374,8 @@ bool LineWriter::add(const CsvRecord& record) {
   for (std::size_t i = 0; i < definition.results.size(); ++i) {
     const Result& result = definition.results[i];
     if (result.echo) continue;
-    text.add_number(static_cast<float>(
-        table_.units(result.quantity, static_cast<double>(results.values[i]))));
+    text.add_number(static_cast<float>(table_.output(
+        result.quantity, static_cast<double>(results.values[i]))));
     if (!result.when.empty()) text += results.holds[i] ? ",1" : ",0";
   }
   // The case's results stand whatever the general solution says; a beam
@@ -380,7 +400,7 @@ bool LineWriter::add(const CsvRecord& record) {
     failures.push_back({record.line, std::move(reason)});
     return false;
   }
-  add_figures(text, *solved.solution, table_.units);
+  add_figures(text, *solved.solution, table_);
   bool pass = true;
   if (!table_.limits.empty()) {
     for (const DeflectionLimit& limit : table_.limits) {
@@ -405,7 +425,7 @@ int run_batch(const CaseDefinition& definition,
               const std::vector<DeflectionLimit>& limits, OutputUnits units,
               std::size_t workers, std::FILE* in, std::string_view source,
               std::FILE* out, std::FILE* errors) {
-  Table table{definition, limits, units, {}, {}};
+  Table table(definition, limits, units);
   CsvReader reader(in);
   CsvRecord header;
   bool has_header = false;

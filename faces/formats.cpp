@@ -188,6 +188,12 @@ Json json_from_double(double value) {
   return value;
 }
 
+// Whole, for a value below 2^53 in size: its integer part converts exactly,
+// and back, at the cost of two instructions rather than a call of trunc.
+bool is_whole(double value) {
+  return static_cast<double>(static_cast<std::int64_t>(value)) == value;
+}
+
 }  // namespace
 
 std::string shortest_decimal(float value) { return shortest(value); }
@@ -195,7 +201,7 @@ std::string shortest_decimal(double value) { return shortest(value); }
 
 char* write_json_number(char* out, double value) {
   if (!std::isfinite(value)) return out;
-  if (std::fabs(value) < 9007199254740992.0 && value == std::trunc(value)) {
+  if (std::fabs(value) < 9007199254740992.0 && is_whole(value)) {
     return std::to_chars(out, out + 32, static_cast<std::int64_t>(value)).ptr;
   }
   return write_shortest(out, value);
@@ -203,7 +209,8 @@ char* write_json_number(char* out, double value) {
 
 char* write_json_number(char* out, float value) {
   if (!std::isfinite(value)) return out;
-  if (value != std::trunc(value)) {
+  // From 2^23 in size every float is whole.
+  if (std::fabs(value) < 8388608.0f && !is_whole(static_cast<double>(value))) {
     return write_shortest(out, value);  // the double read from these digits
   }                                     // has them as its shortest too
   // A whole float reads as the double of its shortest decimal, which for a
