@@ -1447,11 +1447,10 @@ void Solution::solve(Beam&& beam, Solved& result) {
     result.solution.emplace(Key{}, std::move(beam));
   } else {
     // A new solution in every value, with the old one's vectors emptied.
-    Solution& solution = *result.solution;
-    std::vector<Reaction> reactions = std::move(solution.reactions_);
-    std::vector<double> breaks = std::move(solution.breaks_);
-    std::vector<Stretch> stretches = std::move(solution.stretches_);
-    solution = Solution(Key{}, std::move(beam));
+    std::vector<Reaction> reactions = std::move(result.solution->reactions_);
+    std::vector<double> breaks = std::move(result.solution->breaks_);
+    std::vector<Stretch> stretches = std::move(result.solution->stretches_);
+    Solution& solution = result.solution.emplace(Key{}, std::move(beam));
     reactions.clear();
     breaks.clear();
     stretches.clear();

@@ -359,25 +359,28 @@ std::optional<double> plain_decimal(std::string_view text) {
   const char* const end = at + text.size();
   bool negative = false;
   if (at != end && (*at == '+' || *at == '-')) negative = *at++ == '-';
+  // The digits are taken in before they are counted: the whole number of
+  // more than 18 wraps around, and is refused.
   std::uint64_t whole = 0;
-  int digits = 0;
-  for (; at != end && is_digit(*at); ++at, ++digits) {
+  const char* const first = at;
+  for (; at != end && is_digit(*at); ++at) {
     whole = whole * 10 + static_cast<std::uint64_t>(*at - '0');
-    if (digits == 18) return std::nullopt;
   }
-  int after_point = 0;
+  std::size_t digits = static_cast<std::size_t>(at - first);
+  std::size_t after_point = 0;
   if (at != end && *at == '.') {
-    for (++at; at != end && is_digit(*at); ++at, ++digits, ++after_point) {
+    const char* const point = ++at;
+    for (; at != end && is_digit(*at); ++at) {
       whole = whole * 10 + static_cast<std::uint64_t>(*at - '0');
-      if (digits == 18) return std::nullopt;
     }
+    after_point = static_cast<std::size_t>(at - point);
+    digits += after_point;
   }
-  if (at != end || digits == 0 || whole > (std::uint64_t{1} << 53) ||
-      after_point >= static_cast<int>(std::size(powers))) {
+  if (at != end || digits == 0 || digits > 18 ||
+      whole > (std::uint64_t{1} << 53) || after_point >= std::size(powers)) {
     return std::nullopt;
   }
-  const double value = static_cast<double>(whole) /
-                       powers[static_cast<std::size_t>(after_point)];
+  const double value = static_cast<double>(whole) / powers[after_point];
   return negative ? -value : value;
 }
 
