@@ -57,24 +57,56 @@ int digit_count(std::uint64_t n) {
   return guess + (n >= powers_of_ten[guess] ? 1 : 0);
 }
 
-// The digits of n, written to end just before `end`.
+// The eight digits of n < 10^8, leading zeros and all, as the bytes of a
+// word in memory order (first digit first), worked out in its lanes at
+// once: the word is split into two halves of four digits, each half into
+// two lanes of two and each of those into two bytes of one, where a
+// multiplication and a shift divide every lane by 100 or by 10 (exactly
+// for the lanes' ranges, 10486 / 2^20 for x < 10^4, 103 / 2^10 for x < 100)
+// and no lane's product reaches the next lane.
+std::uint64_t eight_digits(std::uint32_t n) {
+  const std::uint32_t first = n / 10000;
+  const std::uint64_t halves = first | (std::uint64_t{n - first * 10000} << 32);
+  const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007Fu;
+  const std::uint64_t pairs = ((halves - 100 * hundreds) << 16) | hundreds;
+  const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Fu;
+  const std::uint64_t digits = tens | ((pairs - 10 * tens) << 8);
+  return digits | 0x3030303030303030u;
+}
+
+// The digits of n, written to end just before `end`: the last eight at a
+// time while there are more than eight (a double's 16 or 17), then two at
+// a time.
 void write_digits(char* end, std::uint64_t n) {
+  static_assert(std::endian::native == std::endian::little,
+                "a word's bytes are taken as digits in memory order");
+  while (n >= 100000000) {
+    const std::uint64_t rest = n / 100000000;
+    const std::uint64_t word =
+        eight_digits(static_cast<std::uint32_t>(n - rest * 100000000));
+    end -= 8;
+    std::memcpy(end, &word, 8);
+    n = rest;
+  }
   static constexpr char pairs[] =
       "0001020304050607080910111213141516171819"
       "2021222324252627282930313233343536373839"
       "4041424344454647484950515253545556575859"
       "6061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  while (n >= 100) {
-    const std::uint64_t rest = n / 100;
+  // Fewer than nine digits are left: 32-bit arithmetic divides by 100 in
+  // fewer instructions.
+  auto head = static_cast<std::uint32_t>(n);
+  while (head >= 100) {
+    const std::uint32_t rest = head / 100;
     end -= 2;
-    std::memcpy(end, pairs + 2 * (n - rest * 100), 2);
-    n = rest;
+    std::memcpy(end, pairs + 2 * (head - rest * 100), 2);
+    head = rest;
   }
-  if (n >= 10) {
-    std::memcpy(end - 2, pairs + 2 * n, 2);
+  if (head >= 10) {
+    std::memcpy(end - 2, pairs + 2 * head, 2);
   } else {
-    end[-1] = static_cast<char>('0' + n);
+    end[-1] = static_cast<char>('0' + head);
   }
 }
 
