@@ -110,6 +110,23 @@ void write_digits(char* end, std::uint64_t n) {
   }
 }
 
+// The `count` bytes (1 to 16) one place on moved back to `out`, a word at
+// a time rather than by a call of memmove, the bytes of the last word past
+// them kept.
+void move_back(char* out, int count) {
+  for (int done = 0; done < count; done += 8) {
+    std::uint64_t moved;
+    std::uint64_t kept;
+    std::memcpy(&moved, out + done + 1, 8);
+    std::memcpy(&kept, out + done, 8);
+    if (const int left = count - done; left < 8) {
+      const std::uint64_t mask = (std::uint64_t{1} << (8 * left)) - 1;
+      moved = (moved & mask) | (kept & ~mask);
+    }
+    std::memcpy(out + done, &moved, 8);
+  }
+}
+
 template <typename Number>
 ShortestForm shortest_form(Number value) {
   const auto decimal = fmt::detail::dragonbox::to_decimal(value);
@@ -183,13 +200,15 @@ char* write_shortest(char* out, Number value) {
   if (before_point > 0) {
     // The digits one place on, those of the whole part then moved back.
     write_digits(out + 1 + count, form.significand);
-    for (int i = 0; i < before_point; ++i) out[i] = out[i + 1];
+    move_back(out, before_point);
     out[before_point] = '.';
     return out + 1 + count;
   }
   *out++ = '0';
   *out++ = '.';
-  std::memset(out, '0', static_cast<std::size_t>(-before_point));
+  // At most three zeros come before the digits: a fourth makes the
+  // scientific form shorter. The digits overwrite the rest of the word.
+  std::memcpy(out, "00000000", 8);
   out += count - before_point;
   write_digits(out, form.significand);
   return out;
