@@ -75,6 +75,9 @@ struct Table {
   std::vector<std::size_t> columns;
   std::vector<const Unit*> bare_units;
   std::array<double, quantity_count> per_output{};
+  // For each input, whether a bare number is written in the unit it is
+  // read in: its unit's factor and the output's are 1.
+  std::array<bool, most_inputs> written_as_read{};
 };
 
 // A header's name, "L", or its name and the unit of its column, "L[m]".
@@ -135,6 +138,13 @@ void read_header(const CsvRecord& header, Table& table) {
       }
       table.bare_units[*input] = std::get<const Unit*>(read);
     }
+  }
+  for (std::size_t input = 0; input < count; ++input) {
+    const Quantity quantity = definition.inputs[input].quantity;
+    table.written_as_read[input] =
+        table.bare_units[input] != nullptr &&
+        model_per_unit(*table.bare_units[input], quantity) == 1.0 &&
+        table.per_output[static_cast<std::size_t>(quantity)] == 1.0;
   }
   std::string missing;
   std::size_t absent = 0;
@@ -326,7 +336,14 @@ std::string LineWriter::read_inputs(const CsvRecord& record) {
           std::fabs(*number) <=
               static_cast<double>(std::numeric_limits<float>::max())) {
         typed_[input] = *number;
-        text.number(table_.output(declared.quantity, *number));
+        // A value that is the double nearest its text, and is written in
+        // the unit it was read in, is written as the text when the text
+        // is what writing it would give.
+        if (table_.written_as_read[input] && writes_itself(field.text)) {
+          text += field.text;
+        } else {
+          text.number(table_.output(declared.quantity, *number));
+        }
         continue;
       }
       if (reason.empty() && !trim(field.text).empty()) {

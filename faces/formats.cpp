@@ -258,6 +258,44 @@ char* write_json_number(char* out, double value) {
   return write_shortest(out, value);
 }
 
+bool writes_itself(std::string_view text) {
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  const bool negative = at != end && *at == '-';
+  if (negative) ++at;
+  const char* const first = at;
+  while (at != end && *at >= '0' && *at <= '9') ++at;
+  const auto whole_digits = static_cast<int>(at - first);
+  // A whole part of one digit or more, the first not 0 unless alone.
+  if (whole_digits == 0 || (*first == '0' && whole_digits > 1)) return false;
+  if (at == end) {
+    // A whole number, written as its integer: -0 is written 0.
+    return whole_digits <= 15 && !(negative && *first == '0');
+  }
+  if (*at != '.') return false;
+  const char* const point = at++;
+  while (at != end && *at >= '0' && *at <= '9') ++at;
+  const auto fraction_digits = static_cast<int>(at - point - 1);
+  if (at != end || fraction_digits == 0 || end[-1] == '0') return false;
+  // The significant digits, and where the first is.
+  int count = fraction_digits;
+  int power = whole_digits - 1;
+  if (*first != '0') {
+    count += whole_digits;
+  } else {
+    const char* digit = point + 1;
+    while (*digit == '0') ++digit;
+    count -= static_cast<int>(digit - point - 1);
+    power = -static_cast<int>(digit - point);
+  }
+  if (count > 15) return false;
+  // Fixed where no longer than scientific, as shortest_form decides.
+  const int fixed_length = whole_digits + 1 + fraction_digits;
+  const int scientific_length =
+      count + (count > 1 ? 1 : 0) + 2 + (power >= 100 || power <= -100 ? 3 : 2);
+  return fixed_length <= scientific_length;
+}
+
 char* write_json_number(char* out, float value) {
   if (!std::isfinite(value)) return out;
   // From 2^23 in size every float is whole.

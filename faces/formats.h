@@ -22,6 +22,13 @@ void append_json_number(std::string& text, double value);
 // of what was written.
 char* write_json_number(char* out, float value);
 char* write_json_number(char* out, double value);
+// True when `text` is what write_json_number writes for the double nearest
+// it: a plain decimal ("-20.25", "0.003", "29000000") of at most 15
+// significant digits, each of them a double of its own, in the form the
+// writer gives (no sign but '-', no zero that is not needed, a point only
+// with digits on both sides, fixed where that is no longer than scientific).
+// A value read from such a text is written by copying it.
+bool writes_itself(std::string_view text);
 
 // The value as a JSON number that reads back to the same float or double
 // (a whole number is written without a fraction); null when not finite.
