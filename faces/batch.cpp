@@ -174,7 +174,7 @@ class LineText {
     return *this;
   }
   LineText& operator+=(std::string_view text) {
-    if (!text.empty()) std::memcpy(room(text.size()), text.data(), text.size());
+    copy(room(text.size()), text.data(), text.size());
     size_ += text.size();
     return *this;
   }
@@ -196,6 +196,25 @@ class LineText {
   }
 
  private:
+  // A line's pieces are short (a field, ",,\n"): two copies of a fixed
+  // size that overlap write them without a call of memcpy, reading only
+  // their bytes.
+  static void copy(char* to, const char* from, std::size_t count) {
+    if (count > 16) {
+      std::memcpy(to, from, count);
+    } else if (count >= 8) {
+      std::memcpy(to, from, 8);
+      std::memcpy(to + count - 8, from + count - 8, 8);
+    } else if (count >= 4) {
+      std::memcpy(to, from, 4);
+      std::memcpy(to + count - 4, from + count - 4, 4);
+    } else if (count >= 2) {
+      std::memcpy(to, from, 2);
+      std::memcpy(to + count - 2, from + count - 2, 2);
+    } else if (count == 1) {
+      *to = *from;
+    }
+  }
   char* room(std::size_t count) {
     if (bytes_.size() - size_ < count) grow(count);
     return bytes_.data() + size_;
