@@ -78,6 +78,8 @@ struct Table {
   // For each input, whether a bare number is written in the unit it is
   // read in: its unit's factor and the output's are 1.
   std::array<bool, most_inputs> written_as_read{};
+  // Whether a bare number's unit has the factor 1.
+  std::array<bool, most_inputs> read_as_is{};
 };
 
 // A header's name, "L", or its name and the unit of its column, "L[m]".
@@ -141,9 +143,11 @@ void read_header(const CsvRecord& header, Table& table) {
   }
   for (std::size_t input = 0; input < count; ++input) {
     const Quantity quantity = definition.inputs[input].quantity;
-    table.written_as_read[input] =
+    table.read_as_is[input] =
         table.bare_units[input] != nullptr &&
-        model_per_unit(*table.bare_units[input], quantity) == 1.0 &&
+        model_per_unit(*table.bare_units[input], quantity) == 1.0;
+    table.written_as_read[input] =
+        table.read_as_is[input] &&
         table.per_output[static_cast<std::size_t>(quantity)] == 1.0;
   }
   std::string missing;
@@ -345,6 +349,19 @@ std::string LineWriter::read_inputs(const CsvRecord& record) {
     if (table_.columns[input] >= record.fields.size()) continue;
     const CsvField& field = record.fields[table_.columns[input]];
     const Input& declared = definition.inputs[input];
+    // A bare plain decimal, in a unit of factor 1, is its own model value,
+    // as parse_value would give it (and within a float's range).
+    if (const std::optional<double> plain =
+            table_.read_as_is[input] && !field.cut ? plain_decimal(field.text)
+                                                   : std::nullopt) {
+      typed_[input] = *plain;
+      if (table_.written_as_read[input] && writes_itself(field.text)) {
+        text += field.text;
+      } else {
+        text.number(table_.output(declared.quantity, *plain));
+      }
+      continue;
+    }
     // A field no longer than that needs no trimming to tell.
     if (!field.cut && (field.text.size() <= Console::kept_length ||
                        trim(field.text).size() <= Console::kept_length)) {

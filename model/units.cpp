@@ -345,45 +345,6 @@ std::size_t number_length(std::string_view text) {
   return pos;
 }
 
-// The value of a plain decimal, a sign, digits and a point, with no
-// exponent and no unit, whose digits make a whole number of at most 53 bits
-// and that has at most 22 digits after the point: both that number and the
-// power of ten are doubles exactly, so that one division rounds the
-// decimal correctly, as from_chars does, in a few of its instructions.
-// None for any other text, which from_chars reads.
-std::optional<double> plain_decimal(std::string_view text) {
-  static constexpr double powers[] = {
-      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  const char* at = text.data();
-  const char* const end = at + text.size();
-  bool negative = false;
-  if (at != end && (*at == '+' || *at == '-')) negative = *at++ == '-';
-  // The digits are taken in before they are counted: the whole number of
-  // more than 18 wraps around, and is refused.
-  std::uint64_t whole = 0;
-  const char* const first = at;
-  for (; at != end && is_digit(*at); ++at) {
-    whole = whole * 10 + static_cast<std::uint64_t>(*at - '0');
-  }
-  std::size_t digits = static_cast<std::size_t>(at - first);
-  std::size_t after_point = 0;
-  if (at != end && *at == '.') {
-    const char* const point = ++at;
-    for (; at != end && is_digit(*at); ++at) {
-      whole = whole * 10 + static_cast<std::uint64_t>(*at - '0');
-    }
-    after_point = static_cast<std::size_t>(at - point);
-    digits += after_point;
-  }
-  if (at != end || digits == 0 || digits > 18 ||
-      whole > (std::uint64_t{1} << 53) || after_point >= std::size(powers)) {
-    return std::nullopt;
-  }
-  const double value = static_cast<double>(whole) / powers[after_point];
-  return negative ? -value : value;
-}
-
 const Unit* find_unit(std::string_view spelling) {
   for (const Unit& unit : unit_table) {
     if (unit.spelling == spelling) return &unit;
