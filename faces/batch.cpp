@@ -351,11 +351,13 @@ std::string LineWriter::read_inputs(const CsvRecord& record) {
     const Input& declared = definition.inputs[input];
     // A bare plain decimal, in a unit of factor 1, is its own model value,
     // as parse_value would give it (and within a float's range).
+    PlainForm form;
     if (const std::optional<double> plain =
-            table_.read_as_is[input] && !field.cut ? plain_decimal(field.text)
-                                                   : std::nullopt) {
+            table_.read_as_is[input] && !field.cut
+                ? plain_decimal(field.text, form)
+                : std::nullopt) {
       typed_[input] = *plain;
-      if (table_.written_as_read[input] && writes_itself(field.text)) {
+      if (table_.written_as_read[input] && writes_itself(*plain, form)) {
         text += field.text;
       } else {
         text.number(table_.output(declared.quantity, *plain));

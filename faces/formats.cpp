@@ -259,38 +259,30 @@ char* write_json_number(char* out, double value) {
 }
 
 bool writes_itself(std::string_view text) {
-  const char* at = text.data();
-  const char* const end = at + text.size();
-  const bool negative = at != end && *at == '-';
-  if (negative) ++at;
-  const char* const first = at;
-  while (at != end && *at >= '0' && *at <= '9') ++at;
-  const auto whole_digits = static_cast<int>(at - first);
-  // A whole part of one digit or more, the first not 0 unless alone.
-  if (whole_digits == 0 || (*first == '0' && whole_digits > 1)) return false;
-  if (at == end) {
+  PlainForm form;
+  const std::optional<double> value = plain_decimal(text, form);
+  return value && writes_itself(*value, form);
+}
+
+bool writes_itself(double value, const PlainForm& form) {
+  // No '+', and a whole part of one digit or more, the first not 0 unless
+  // alone.
+  if (form.plus || form.whole_digits == 0 ||
+      (form.first == '0' && form.whole_digits > 1)) {
+    return false;
+  }
+  if (!form.point) {
     // A whole number, written as its integer: -0 is written 0.
-    return whole_digits <= 15 && !(negative && *first == '0');
+    return form.whole_digits <= 15 && !(value == 0 && std::signbit(value));
   }
-  if (*at != '.') return false;
-  const char* const point = at++;
-  while (at != end && *at >= '0' && *at <= '9') ++at;
-  const auto fraction_digits = static_cast<int>(at - point - 1);
-  if (at != end || fraction_digits == 0 || end[-1] == '0') return false;
-  // The significant digits, and where the first is.
-  int count = fraction_digits;
-  int power = whole_digits - 1;
-  if (*first != '0') {
-    count += whole_digits;
-  } else {
-    const char* digit = point + 1;
-    while (*digit == '0') ++digit;
-    count -= static_cast<int>(digit - point - 1);
-    power = -static_cast<int>(digit - point);
-  }
+  if (form.after_point == 0 || form.last == '0') return false;
+  // The significant digits, and the power of ten of the first.
+  const int count = digit_count(form.digits);
   if (count > 15) return false;
+  const int power = count - static_cast<int>(form.after_point) - 1;
   // Fixed where no longer than scientific, as shortest_form decides.
-  const int fixed_length = whole_digits + 1 + fraction_digits;
+  const auto fixed_length =
+      static_cast<int>(form.whole_digits + 1 + form.after_point);
   const int scientific_length =
       count + (count > 1 ? 1 : 0) + 2 + (power >= 100 || power <= -100 ? 3 : 2);
   return fixed_length <= scientific_length;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/units.h"
+
 namespace beamcalc {
 
 using Json = nlohmann::ordered_json;
@@ -29,6 +31,8 @@ char* write_json_number(char* out, double value);
 // with digits on both sides, fixed where that is no longer than scientific).
 // A value read from such a text is written by copying it.
 bool writes_itself(std::string_view text);
+// The same for a value read by plain_decimal, from how it was written.
+bool writes_itself(double value, const PlainForm& form);
 
 // The value as a JSON number that reads back to the same float or double
 // (a whole number is written without a fraction); null when not finite.
