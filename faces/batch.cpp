@@ -416,7 +416,9 @@ bool LineWriter::add(const CsvRecord& record) {
   const CaseDefinition& definition = table_.definition;
   const std::span<const float> inputs(row_.data(), definition.inputs.size());
   std::string reason = read_inputs(record);
-  if (reason.empty()) reason = refusal_of(definition, inputs);
+  if (reason.empty() && definition.refusal != nullptr) {
+    reason = refusal_of(definition, inputs);
+  }
   if (!reason.empty()) {
     text.append(result_columns(definition) + beam_column_count, ',');
     if (!table_.limits.empty()) text += ',';

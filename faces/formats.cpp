@@ -275,10 +275,15 @@ bool writes_itself(double value, const PlainForm& form) {
     // A whole number, written as its integer: -0 is written 0.
     return form.whole_digits <= 15 && !(value == 0 && std::signbit(value));
   }
-  if (form.after_point == 0 || form.last == '0') return false;
+  if (form.after_point == 0 || form.last == '0' ||
+      form.digits >= 1000000000000000u) {
+    return false;
+  }
+  // Up to 15 significant digits, and the whole part not 0: as many digits
+  // as the scientific form and a point, which is shorter.
+  if (form.first != '0') return true;
   // The significant digits, and the power of ten of the first.
   const int count = digit_count(form.digits);
-  if (count > 15) return false;
   const int power = count - static_cast<int>(form.after_point) - 1;
   // Fixed where no longer than scientific, as shortest_form decides.
   const auto fixed_length =
