@@ -264,24 +264,7 @@ bool writes_itself(std::string_view text) {
   return value && writes_itself(*value, form);
 }
 
-bool writes_itself(double value, const PlainForm& form) {
-  // No '+', and a whole part of one digit or more, the first not 0 unless
-  // alone.
-  if (form.plus || form.whole_digits == 0 ||
-      (form.first == '0' && form.whole_digits > 1)) {
-    return false;
-  }
-  if (!form.point) {
-    // A whole number, written as its integer: -0 is written 0.
-    return form.whole_digits <= 15 && !(value == 0 && std::signbit(value));
-  }
-  if (form.after_point == 0 || form.last == '0' ||
-      form.digits >= 1000000000000000u) {
-    return false;
-  }
-  // Up to 15 significant digits, and the whole part not 0: as many digits
-  // as the scientific form and a point, which is shorter.
-  if (form.first != '0') return true;
+bool fraction_writes_itself(const PlainForm& form) {
   // The significant digits, and the power of ten of the first.
   const int count = digit_count(form.digits);
   const int power = count - static_cast<int>(form.after_point) - 1;
