@@ -170,27 +170,28 @@ void read_header(const CsvRecord& header, Table& table) {
 // each (about a tenth of a line's instructions).
 class LineText {
  public:
-  void clear() { size_ = 0; }
-  std::string_view view() const { return {bytes_.data(), size_}; }
+  void clear() { at_ = bytes_.data(); }
+  std::string_view view() const {
+    return {bytes_.data(), static_cast<std::size_t>(at_ - bytes_.data())};
+  }
   LineText& operator+=(char c) {
     *room(1) = c;
-    ++size_;
+    ++at_;
     return *this;
   }
   LineText& operator+=(std::string_view text) {
     copy(room(text.size()), text.data(), text.size());
-    size_ += text.size();
+    at_ += text.size();
     return *this;
   }
   void append(std::size_t count, char c) {
     std::memset(room(count), c, count);
-    size_ += count;
+    at_ += count;
   }
   // The value as JSON writes it.
   template <typename Number>
   void number(Number value) {
-    size_ = static_cast<std::size_t>(write_json_number(room(32), value) -
-                                     bytes_.data());
+    at_ = write_json_number(room(32), value);
   }
   // The same after a comma.
   template <typename Number>
@@ -219,16 +220,22 @@ class LineText {
       *to = *from;
     }
   }
+  // Where `count` more bytes go. The room left is told by two pointers,
+  // asked for at every piece of a line.
   char* room(std::size_t count) {
-    if (bytes_.size() - size_ < count) grow(count);
-    return bytes_.data() + size_;
+    if (static_cast<std::size_t>(end_ - at_) < count) grow(count);
+    return at_;
   }
   [[gnu::noinline]] void grow(std::size_t count) {
-    bytes_.resize(std::max(bytes_.size() * 2, size_ + count + 4096));
+    const auto size = static_cast<std::size_t>(at_ - bytes_.data());
+    bytes_.resize(std::max(bytes_.size() * 2, size + count + 4096));
+    at_ = bytes_.data() + size;
+    end_ = bytes_.data() + bytes_.size();
   }
 
   std::vector<char> bytes_;
-  std::size_t size_ = 0;
+  char* at_ = nullptr;   // the end of the text
+  char* end_ = nullptr;  // the end of the room for it
 };
 
 // The general solution's columns of one line.
