@@ -53,11 +53,33 @@ std::string input_names(const CaseDefinition& definition) {
 // for each input the column of the header that holds it and the unit of a
 // bare number there.
 struct Table {
+  Table(const CaseDefinition& definition,
+        const std::vector<DeflectionLimit>& limits, OutputUnits units)
+      : definition(definition), limits(limits), units(units) {
+    for (std::size_t q = 0; q < quantity_count; ++q) {
+      const auto quantity = static_cast<Quantity>(q);
+      per_output[q] =
+          model_per_unit(output_unit(quantity, units.system), quantity);
+    }
+  }
+
+  // A model value in the output's unit, as OutputUnits converts it, with
+  // the factor looked up once for the table rather than for every value.
+  double output(Quantity quantity, double model_value) const {
+    return model_value / per_output[static_cast<std::size_t>(quantity)];
+  }
+
   const CaseDefinition& definition;
   const std::vector<DeflectionLimit>& limits;
   OutputUnits units;
   std::vector<std::size_t> columns;
   std::vector<const Unit*> bare_units;
+  std::array<double, quantity_count> per_output{};
+  // For each input, whether a bare number is written in the unit it is
+  // read in: its unit's factor and the output's are 1.
+  std::array<bool, most_inputs> written_as_read{};
+  // Whether a bare number's unit has the factor 1.
+  std::array<bool, most_inputs> read_as_is{};
 };
 
 // A header's name, "L", or its name and the unit of its column, "L[m]".
@@ -119,6 +141,15 @@ void read_header(const CsvRecord& header, Table& table) {
       table.bare_units[*input] = std::get<const Unit*>(read);
     }
   }
+  for (std::size_t input = 0; input < count; ++input) {
+    const Quantity quantity = definition.inputs[input].quantity;
+    table.read_as_is[input] =
+        table.bare_units[input] != nullptr &&
+        model_per_unit(*table.bare_units[input], quantity) == 1.0;
+    table.written_as_read[input] =
+        table.read_as_is[input] &&
+        table.per_output[static_cast<std::size_t>(quantity)] == 1.0;
+  }
   std::string missing;
   std::size_t absent = 0;
   for (std::size_t input = 0; input < count; ++input) {
@@ -139,27 +170,28 @@ void read_header(const CsvRecord& header, Table& table) {
 // each (about a tenth of a line's instructions).
 class LineText {
  public:
-  void clear() { size_ = 0; }
-  std::string_view view() const { return {bytes_.data(), size_}; }
+  void clear() { at_ = bytes_.data(); }
+  std::string_view view() const {
+    return {bytes_.data(), static_cast<std::size_t>(at_ - bytes_.data())};
+  }
   LineText& operator+=(char c) {
     *room(1) = c;
-    ++size_;
+    ++at_;
     return *this;
   }
   LineText& operator+=(std::string_view text) {
-    if (!text.empty()) std::memcpy(room(text.size()), text.data(), text.size());
-    size_ += text.size();
+    copy(room(text.size()), text.data(), text.size());
+    at_ += text.size();
     return *this;
   }
   void append(std::size_t count, char c) {
     std::memset(room(count), c, count);
-    size_ += count;
+    at_ += count;
   }
   // The value as JSON writes it.
   template <typename Number>
   void number(Number value) {
-    size_ = static_cast<std::size_t>(write_json_number(room(32), value) -
-                                     bytes_.data());
+    at_ = write_json_number(room(32), value);
   }
   // The same after a comma.
   template <typename Number>
@@ -169,21 +201,49 @@ class LineText {
   }
 
  private:
+  // A line's pieces are short (a field, ",,\n"): two copies of a fixed
+  // size that overlap write them without a call of memcpy, reading only
+  // their bytes.
+  static void copy(char* to, const char* from, std::size_t count) {
+    if (count > 16) {
+      std::memcpy(to, from, count);
+    } else if (count >= 8) {
+      std::memcpy(to, from, 8);
+      std::memcpy(to + count - 8, from + count - 8, 8);
+    } else if (count >= 4) {
+      std::memcpy(to, from, 4);
+      std::memcpy(to + count - 4, from + count - 4, 4);
+    } else if (count >= 2) {
+      std::memcpy(to, from, 2);
+      std::memcpy(to + count - 2, from + count - 2, 2);
+    } else if (count == 1) {
+      *to = *from;
+    }
+  }
+  // Where `count` more bytes go. The room left is told by two pointers,
+  // asked for at every piece of a line.
   char* room(std::size_t count) {
-    if (bytes_.size() - size_ < count) grow(count);
-    return bytes_.data() + size_;
+    if (static_cast<std::size_t>(end_ - at_) < count) grow(count);
+    return at_;
   }
   [[gnu::noinline]] void grow(std::size_t count) {
-    bytes_.resize(std::max(bytes_.size() * 2, size_ + count + 4096));
+    const auto size = static_cast<std::size_t>(at_ - bytes_.data());
+    bytes_.resize(std::max(bytes_.size() * 2, size + count + 4096));
+    at_ = bytes_.data() + size;
+    end_ = bytes_.data() + bytes_.size();
   }
 
   std::vector<char> bytes_;
-  std::size_t size_ = 0;
+  char* at_ = nullptr;   // the end of the text
+  char* end_ = nullptr;  // the end of the room for it
 };
 
 // The general solution's columns of one line.
-void add_figures(LineText& text, const Solution& solution, OutputUnits units) {
+void add_figures(LineText& text, const Solution& solution, const Table& table) {
   using enum Quantity;
+  const auto units = [&](Quantity quantity, double value) {
+    return table.output(quantity, value);
+  };
   const Range& range = solution.moment_range();
   text.add_number(units(moment, range.max.value));
   text.add_number(units(position, range.max.x));
@@ -273,6 +333,8 @@ class LineWriter {
   const Table& table_;
   std::array<double, most_inputs> typed_{};
   std::array<float, most_inputs> row_{};
+  // The last line's solution, whose storage the next one takes over.
+  Solved solved_;
 };
 
 // The inputs' columns of the line, and the first reason the record cannot
@@ -294,8 +356,24 @@ std::string LineWriter::read_inputs(const CsvRecord& record) {
     if (table_.columns[input] >= record.fields.size()) continue;
     const CsvField& field = record.fields[table_.columns[input]];
     const Input& declared = definition.inputs[input];
-    const std::string name(declared.symbol);
-    if (!field.cut && trim(field.text).size() <= Console::kept_length) {
+    // A bare plain decimal, in a unit of factor 1, is its own model value,
+    // as parse_value would give it (and within a float's range).
+    PlainForm form;
+    if (const std::optional<double> plain =
+            table_.read_as_is[input] && !field.cut
+                ? plain_decimal(field.text, form)
+                : std::nullopt) {
+      typed_[input] = *plain;
+      if (table_.written_as_read[input] && writes_itself(*plain, form)) {
+        text += field.text;
+      } else {
+        text.number(table_.output(declared.quantity, *plain));
+      }
+      continue;
+    }
+    // A field no longer than that needs no trimming to tell.
+    if (!field.cut && (field.text.size() <= Console::kept_length ||
+                       trim(field.text).size() <= Console::kept_length)) {
       const std::variant<double, UnitError> value =
           parse_value(field.text, declared.quantity, *table_.bare_units[input]);
       if (const double* number = std::get_if<double>(&value);
@@ -303,10 +381,18 @@ std::string LineWriter::read_inputs(const CsvRecord& record) {
           std::fabs(*number) <=
               static_cast<double>(std::numeric_limits<float>::max())) {
         typed_[input] = *number;
-        text.number(table_.units(declared.quantity, *number));
+        // A value that is the double nearest its text, and is written in
+        // the unit it was read in, is written as the text when the text
+        // is what writing it would give.
+        if (table_.written_as_read[input] && writes_itself(field.text)) {
+          text += field.text;
+        } else {
+          text.number(table_.output(declared.quantity, *number));
+        }
         continue;
       }
       if (reason.empty() && !trim(field.text).empty()) {
+        const std::string name(declared.symbol);
         if (const UnitError* error = std::get_if<UnitError>(&value);
             error != nullptr && error->kind != UnitError::Kind::not_a_number) {
           reason = "input " + name + ": " +
@@ -320,6 +406,7 @@ std::string LineWriter::read_inputs(const CsvRecord& record) {
     }
     text += csv_field(shown(field));
     if (reason.empty()) {
+      const std::string name(declared.symbol);
       reason =
           trim(field.text).empty()
               ? "input " + name + " is empty"
@@ -336,7 +423,9 @@ bool LineWriter::add(const CsvRecord& record) {
   const CaseDefinition& definition = table_.definition;
   const std::span<const float> inputs(row_.data(), definition.inputs.size());
   std::string reason = read_inputs(record);
-  if (reason.empty()) reason = refusal_of(definition, inputs);
+  if (reason.empty() && definition.refusal != nullptr) {
+    reason = refusal_of(definition, inputs);
+  }
   if (!reason.empty()) {
     text.append(result_columns(definition) + beam_column_count, ',');
     if (!table_.limits.empty()) text += ',';
@@ -349,16 +438,19 @@ bool LineWriter::add(const CsvRecord& record) {
   for (std::size_t i = 0; i < definition.results.size(); ++i) {
     const Result& result = definition.results[i];
     if (result.echo) continue;
-    text.add_number(static_cast<float>(
-        table_.units(result.quantity, static_cast<double>(results.values[i]))));
+    text.add_number(static_cast<float>(table_.output(
+        result.quantity, static_cast<double>(results.values[i]))));
     if (!result.when.empty()) text += results.holds[i] ? ",1" : ",0";
   }
   // The case's results stand whatever the general solution says; a beam
   // without a solution fails its line only where a limit needs one, as it
   // fails a one-shot run.
-  Solved solved = definition.beam == nullptr
-                      ? Solved{{}, "the case describes no beam"}
-                      : Solution::solve(definition.beam(typed_.data()));
+  Solved& solved = solved_;
+  if (definition.beam == nullptr) {
+    solved = Solved{{}, "the case describes no beam"};
+  } else {
+    Solution::solve(definition.beam(typed_.data()), solved);
+  }
   if (!solved.solution) {
     text.append(beam_column_count, ',');
     if (!table_.limits.empty()) text += ',';
@@ -372,7 +464,7 @@ bool LineWriter::add(const CsvRecord& record) {
     failures.push_back({record.line, std::move(reason)});
     return false;
   }
-  add_figures(text, *solved.solution, table_.units);
+  add_figures(text, *solved.solution, table_);
   bool pass = true;
   if (!table_.limits.empty()) {
     for (const DeflectionLimit& limit : table_.limits) {
@@ -397,7 +489,7 @@ int run_batch(const CaseDefinition& definition,
               const std::vector<DeflectionLimit>& limits, OutputUnits units,
               std::size_t workers, std::FILE* in, std::string_view source,
               std::FILE* out, std::FILE* errors) {
-  Table table{definition, limits, units, {}, {}};
+  Table table(definition, limits, units);
   CsvReader reader(in);
   CsvRecord header;
   bool has_header = false;

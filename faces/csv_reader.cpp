@@ -1,5 +1,6 @@
 #include "faces/csv_reader.h"
 
+#include <array>
 #include <cerrno>
 #include <string_view>
 
@@ -11,16 +12,21 @@ namespace {
 
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
+// The bytes that end an unquoted field, looked up in one step each.
+constexpr std::array<bool, 256> ends_field = [] {
+  std::array<bool, 256> ends{};
+  ends[','] = ends['\n'] = ends['\r'] = true;
+  return ends;
+}();
+
 }  // namespace
 
-int CsvReader::peek() {
-  if (position_ == filled_) {
-    position_ = 0;
-    filled_ = std::fread(buffer_.data(), 1, buffer_.size(), in_);
-    if (filled_ == 0) {
-      if (std::ferror(in_)) throw InputFailed{errno};
-      return end_of_input;
-    }
+int CsvReader::refill() {
+  position_ = 0;
+  filled_ = std::fread(buffer_.data(), 1, buffer_.size(), in_);
+  if (filled_ == 0) {
+    if (std::ferror(in_)) throw InputFailed{errno};
+    return end_of_input;
   }
   return static_cast<unsigned char>(buffer_[position_]);
 }
@@ -48,7 +54,7 @@ void CsvReader::read_plain(CsvField& field) {
     const char* from = buffer_.data() + position_;
     const char* to = buffer_.data() + filled_;
     const char* stop = from;
-    while (stop != to && *stop != ',' && *stop != '\n' && *stop != '\r') {
+    while (stop != to && !ends_field[static_cast<unsigned char>(*stop)]) {
       ++stop;
     }
     append(field, from, static_cast<std::size_t>(stop - from));
@@ -105,7 +111,16 @@ bool CsvReader::next(CsvRecord& record) {
       position_ = byte_order_mark.size();
     }
   }
-  record.fields.clear();
+  // The record's fields are those of the record before, emptied, as far as
+  // there are enough of them: their strings keep their room.
+  std::size_t kept = 0;
+  const auto next_field = [&]() -> CsvField& {
+    if (kept++ == record.fields.size()) return record.fields.emplace_back();
+    CsvField& field = record.fields[kept - 1];
+    field.text.clear();
+    field.cut = false;
+    return field;
+  };
   record.field_count = 0;
   record.fault.clear();
   // Empty lines are records of one empty field, but only where a record
@@ -115,22 +130,23 @@ bool CsvReader::next(CsvRecord& record) {
     while (skip_line_end()) ++empty_lines_;
     if (peek() == end_of_input) {
       empty_lines_ = 0;
+      record.fields.clear();
       return false;
     }
   }
   if (empty_lines_ > 0) {
     --empty_lines_;
     record.line = empty_line_++;
-    record.fields.emplace_back();
+    next_field();
+    record.fields.resize(1);
     record.field_count = 1;
     return true;
   }
   record.line = line_;
   for (;;) {
     // Fields past the kept ones are read into one that is dropped.
-    CsvField& field = record.fields.size() < kept_fields_
-                          ? record.fields.emplace_back()
-                          : (dropped_ = CsvField{});
+    CsvField& field =
+        kept < kept_fields_ ? next_field() : (dropped_ = CsvField{});
     ++record.field_count;
     if (peek() == '"') {
       get();
@@ -143,6 +159,7 @@ bool CsvReader::next(CsvRecord& record) {
       continue;
     }
     skip_line_end();
+    record.fields.resize(kept);
     return true;
   }
 }

@@ -44,7 +44,15 @@ class CsvReader {
  private:
   static constexpr int end_of_input = -1;
 
-  int peek();
+  // The next byte, without reading it; inline, as it is asked for several
+  // times a field, with the buffer filled out of line.
+  int peek() {
+    if (position_ != filled_) {
+      return static_cast<unsigned char>(buffer_[position_]);
+    }
+    return refill();
+  }
+  int refill();
   int get();
   void read_quoted(CsvRecord& record, CsvField& field);
   void read_plain(CsvField& field);

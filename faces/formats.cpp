@@ -57,24 +57,73 @@ int digit_count(std::uint64_t n) {
   return guess + (n >= powers_of_ten[guess] ? 1 : 0);
 }
 
-// The digits of n, written to end just before `end`.
+// The eight digits of n < 10^8, leading zeros and all, as the bytes of a
+// word in memory order (first digit first), worked out in its lanes at
+// once: the word is split into two halves of four digits, each half into
+// two lanes of two and each of those into two bytes of one, where a
+// multiplication and a shift divide every lane by 100 or by 10 (exactly
+// for the lanes' ranges, 10486 / 2^20 for x < 10^4, 103 / 2^10 for x < 100)
+// and no lane's product reaches the next lane.
+std::uint64_t eight_digits(std::uint32_t n) {
+  const std::uint32_t first = n / 10000;
+  const std::uint64_t halves = first | (std::uint64_t{n - first * 10000} << 32);
+  const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007Fu;
+  const std::uint64_t pairs = ((halves - 100 * hundreds) << 16) | hundreds;
+  const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Fu;
+  const std::uint64_t digits = tens | ((pairs - 10 * tens) << 8);
+  return digits | 0x3030303030303030u;
+}
+
+// The digits of n, written to end just before `end`: the last eight at a
+// time while there are more than eight (a double's 16 or 17), then two at
+// a time.
 void write_digits(char* end, std::uint64_t n) {
+  static_assert(std::endian::native == std::endian::little,
+                "a word's bytes are taken as digits in memory order");
+  while (n >= 100000000) {
+    const std::uint64_t rest = n / 100000000;
+    const std::uint64_t word =
+        eight_digits(static_cast<std::uint32_t>(n - rest * 100000000));
+    end -= 8;
+    std::memcpy(end, &word, 8);
+    n = rest;
+  }
   static constexpr char pairs[] =
       "0001020304050607080910111213141516171819"
       "2021222324252627282930313233343536373839"
       "4041424344454647484950515253545556575859"
       "6061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  while (n >= 100) {
-    const std::uint64_t rest = n / 100;
+  // Fewer than nine digits are left: 32-bit arithmetic divides by 100 in
+  // fewer instructions.
+  auto head = static_cast<std::uint32_t>(n);
+  while (head >= 100) {
+    const std::uint32_t rest = head / 100;
     end -= 2;
-    std::memcpy(end, pairs + 2 * (n - rest * 100), 2);
-    n = rest;
+    std::memcpy(end, pairs + 2 * (head - rest * 100), 2);
+    head = rest;
   }
-  if (n >= 10) {
-    std::memcpy(end - 2, pairs + 2 * n, 2);
+  if (head >= 10) {
+    std::memcpy(end - 2, pairs + 2 * head, 2);
   } else {
-    end[-1] = static_cast<char>('0' + n);
+    end[-1] = static_cast<char>('0' + head);
+  }
+}
+
+// The `count` bytes (1 to 16) one place on moved back to `out`, a word at
+// a time rather than by a call of memmove, the bytes of the last word past
+// them kept.
+void move_back(char* out, int count) {
+  for (int done = 0; done < count; done += 8) {
+    std::uint64_t moved;
+    std::uint64_t kept;
+    std::memcpy(&moved, out + done + 1, 8);
+    std::memcpy(&kept, out + done, 8);
+    if (const int left = count - done; left < 8) {
+      const std::uint64_t mask = (std::uint64_t{1} << (8 * left)) - 1;
+      moved = (moved & mask) | (kept & ~mask);
+    }
+    std::memcpy(out + done, &moved, 8);
   }
 }
 
@@ -151,13 +200,15 @@ char* write_shortest(char* out, Number value) {
   if (before_point > 0) {
     // The digits one place on, those of the whole part then moved back.
     write_digits(out + 1 + count, form.significand);
-    for (int i = 0; i < before_point; ++i) out[i] = out[i + 1];
+    move_back(out, before_point);
     out[before_point] = '.';
     return out + 1 + count;
   }
   *out++ = '0';
   *out++ = '.';
-  std::memset(out, '0', static_cast<std::size_t>(-before_point));
+  // At most three zeros come before the digits: a fourth makes the
+  // scientific form shorter. The digits overwrite the rest of the word.
+  std::memcpy(out, "00000000", 8);
   out += count - before_point;
   write_digits(out, form.significand);
   return out;
@@ -188,6 +239,12 @@ Json json_from_double(double value) {
   return value;
 }
 
+// Whole, for a value below 2^53 in size: its integer part converts exactly,
+// and back, at the cost of two instructions rather than a call of trunc.
+bool is_whole(double value) {
+  return static_cast<double>(static_cast<std::int64_t>(value)) == value;
+}
+
 }  // namespace
 
 std::string shortest_decimal(float value) { return shortest(value); }
@@ -195,15 +252,34 @@ std::string shortest_decimal(double value) { return shortest(value); }
 
 char* write_json_number(char* out, double value) {
   if (!std::isfinite(value)) return out;
-  if (std::fabs(value) < 9007199254740992.0 && value == std::trunc(value)) {
+  if (std::fabs(value) < 9007199254740992.0 && is_whole(value)) {
     return std::to_chars(out, out + 32, static_cast<std::int64_t>(value)).ptr;
   }
   return write_shortest(out, value);
 }
 
+bool writes_itself(std::string_view text) {
+  PlainForm form;
+  const std::optional<double> value = plain_decimal(text, form);
+  return value && writes_itself(*value, form);
+}
+
+bool fraction_writes_itself(const PlainForm& form) {
+  // The significant digits, and the power of ten of the first.
+  const int count = digit_count(form.digits);
+  const int power = count - static_cast<int>(form.after_point) - 1;
+  // Fixed where no longer than scientific, as shortest_form decides.
+  const auto fixed_length =
+      static_cast<int>(form.whole_digits + 1 + form.after_point);
+  const int scientific_length =
+      count + (count > 1 ? 1 : 0) + 2 + (power >= 100 || power <= -100 ? 3 : 2);
+  return fixed_length <= scientific_length;
+}
+
 char* write_json_number(char* out, float value) {
   if (!std::isfinite(value)) return out;
-  if (value != std::trunc(value)) {
+  // From 2^23 in size every float is whole.
+  if (std::fabs(value) < 8388608.0f && !is_whole(static_cast<double>(value))) {
     return write_shortest(out, value);  // the double read from these digits
   }                                     // has them as its shortest too
   // A whole float reads as the double of its shortest decimal, which for a

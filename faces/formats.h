@@ -2,9 +2,12 @@
 // back to the same number, a JSON number, and a CSV field.
 #pragma once
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+
+#include "model/units.h"
 
 namespace beamcalc {
 
@@ -22,6 +25,35 @@ void append_json_number(std::string& text, double value);
 // of what was written.
 char* write_json_number(char* out, float value);
 char* write_json_number(char* out, double value);
+// True when `text` is what write_json_number writes for the double nearest
+// it: a plain decimal ("-20.25", "0.003", "29000000") of at most 15
+// significant digits, each of them a double of its own, in the form the
+// writer gives (no sign but '-', no zero that is not needed, a point only
+// with digits on both sides, fixed where that is no longer than scientific).
+// A value read from such a text is written by copying it.
+bool writes_itself(std::string_view text);
+// The same for a value read by plain_decimal, from how it was written;
+// inline, as a batch asks it of every field.
+bool fraction_writes_itself(const PlainForm& form);  // one that begins "0."
+inline bool writes_itself(double value, const PlainForm& form) {
+  // No '+', and a whole part of one digit or more, the first not 0 unless
+  // alone.
+  if (form.plus || form.whole_digits == 0 ||
+      (form.first == '0' && form.whole_digits > 1)) {
+    return false;
+  }
+  if (!form.point) {
+    // A whole number, written as its integer: -0 is written 0.
+    return form.whole_digits <= 15 && !(value == 0 && std::signbit(value));
+  }
+  if (form.after_point == 0 || form.last == '0' ||
+      form.digits >= 1000000000000000u) {
+    return false;
+  }
+  // Up to 15 significant digits, and the whole part not 0: as many digits
+  // as the scientific form and a point, which is shorter.
+  return form.first != '0' || fraction_writes_itself(form);
+}
 
 // The value as a JSON number that reads back to the same float or double
 // (a whole number is written without a fraction); null when not finite.

@@ -5,9 +5,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -186,6 +188,61 @@ TEST(CsvField, QuotesOnlyWhatNeedsIt) {
   EXPECT_EQ(csv_field("say \"hi\""), "\"say \"\"hi\"\"\"");
   EXPECT_EQ(csv_field("two\nlines"), "\"two\nlines\"");
   EXPECT_EQ(csv_field("cr\r"), "\"cr\r\"");
+}
+
+// A value read from a text that writes itself is written by copying the
+// text: that must be exactly what writing the double nearest it gives.
+TEST(WritesItself, HoldsOnlyOfTheTextTheWriterGives) {
+  const struct {
+    const char* text;
+    bool writes_itself;
+  } rows[] = {
+      {"20.25", true},
+      {"-7.5", true},
+      {"0.003", true},
+      {"0.000123", true},    // as long as 1.23e-04: fixed
+      {"0.0000123", false},  // 1.23e-05 is shorter
+      {"29000000", true},
+      {"0", true},
+      {"-0", false},  // written 0
+      {"123456789012345", true},
+      {"1234567890123456", false},  // 16 digits need not be a double's own
+      {"1.23456789012345", true},
+      {"1.234567890123456", false},
+      {"+1.5", false},
+      {"1.50", false},
+      {"01.5", false},
+      {"00", false},
+      {".5", false},
+      {"5.", false},
+      {"1e5", false},
+      {" 1.5", false},
+      {"5ft", false},
+      {"1.2.3", false},
+      {"", false},
+      {"-", false},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(beamcalc::writes_itself(row.text), row.writes_itself) << row.text;
+  }
+  std::mt19937_64 random(3);
+  int copied = 0;
+  for (int i = 0; i < 200000; ++i) {
+    std::string text = random() % 4 == 0 ? "-" : "";
+    const std::size_t digits = 1 + random() % 17;
+    const std::size_t point = random() % (digits + 1);
+    for (std::size_t d = 0; d < digits; ++d) {
+      if (d == point && d > 0) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    if (!beamcalc::writes_itself(text)) continue;
+    ++copied;
+    char written[32];
+    const double value = std::strtod(text.c_str(), nullptr);
+    ASSERT_EQ(std::string(written, beamcalc::write_json_number(written, value)),
+              text);
+  }
+  EXPECT_GT(copied, 50000);
 }
 
 }  // namespace

@@ -1441,6 +1441,26 @@ Solved Solution::solve(Beam&& beam) {
   return result;
 }
 
+void Solution::solve(Beam&& beam, Solved& result) {
+  result.error.clear();
+  if (!result.solution) {
+    result.solution.emplace(Key{}, std::move(beam));
+  } else {
+    // A new solution in every value, with the old one's vectors emptied.
+    std::vector<Reaction> reactions = std::move(result.solution->reactions_);
+    std::vector<double> breaks = std::move(result.solution->breaks_);
+    std::vector<Stretch> stretches = std::move(result.solution->stretches_);
+    Solution& solution = result.solution.emplace(Key{}, std::move(beam));
+    reactions.clear();
+    breaks.clear();
+    stretches.clear();
+    solution.reactions_ = std::move(reactions);
+    solution.breaks_ = std::move(breaks);
+    solution.stretches_ = std::move(stretches);
+  }
+  solve_in_place(result);
+}
+
 Solved Solution::combined(std::span<const Part> parts) {
   if (parts.empty()) return {{}, "there is nothing to combine"};
   const Solution& first = *parts.front().solution;

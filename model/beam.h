@@ -405,6 +405,10 @@ class Solution {
   static Solved solve(const Beam& beam);
   // The same, taking the beam over rather than copying it.
   static Solved solve(Beam&& beam);
+  // The same, into `result`: a solution it holds gives its storage to this
+  // one, so that solving one beam after another allocates, once warm, only
+  // for the beams themselves.
+  static void solve(Beam&& beam, Solved& result);
 
   // A share of a combination: the solution times the factor.
   struct Part {

@@ -11,6 +11,7 @@
 
 #include "faces/beam_json.h"
 #include "faces/beam_text.h"
+#include "faces/formats.h"
 #include "faces/limits.h"
 #include "tests/reference/singularity_solution.h"
 #include "tests/solved.h"
@@ -1452,6 +1453,31 @@ TEST(BeamAgainstSingularityFunctions, AgreesOnRandomBeams) {
   EXPECT_GT(solved_both, 3000);
   std::printf("solved by both %d, refused by both %d, by the old alone %d\n",
               solved_both, refused_both, refused_old_near);
+}
+
+// A solution made in the storage of the one before it is the same, to the
+// last bit, as one made afresh, whatever the one before held (more spans,
+// hinges, no deflections) or whether it failed.
+TEST(BeamSolvedInPlace, IsTheSameAsAFreshSolution) {
+  Random random(7);
+  beamcalc::Solved reused;
+  for (int i = 0; i < 500; ++i) {
+    Beam beam = random_beam(random);
+    if (i % 7 == 3) beam.E.reset();
+    SCOPED_TRACE(described(beam));
+    const beamcalc::Solved fresh = Solution::solve(beam);
+    Solution::solve(Beam(beam), reused);
+    ASSERT_EQ(reused.error, fresh.error);
+    ASSERT_EQ(reused.solution.has_value(), fresh.solution.has_value());
+    if (!fresh.solution) continue;
+    const auto json = [](const Solution& s) {
+      return beamcalc::json_text(
+          beamcalc::beam_json(s, beamcalc::UnitSystem::us));
+    };
+    ASSERT_EQ(json(*reused.solution), json(*fresh.solution));
+    ASSERT_EQ(reused.solution->stretches().size(),
+              fresh.solution->stretches().size());
+  }
 }
 
 }  // namespace old_and_new

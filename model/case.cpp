@@ -7,17 +7,25 @@ CaseResults solve_case(const CaseDefinition& definition,
                        std::span<const double> typed) {
   CaseResults r;
   definition.solve(inputs.data(), r.values.data());
-  std::array<double, most_inputs> in{};
-  std::array<double, most_results> out{};
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    in[i] = typed.empty() ? static_cast<double>(inputs[i]) : typed[i];
-  }
-  for (std::size_t j = 0; j < definition.results.size(); ++j) {
-    out[j] = static_cast<double>(r.values[j]);
-  }
+  // The values the conditions are of, made once a result has one: a
+  // condition names only the case's own inputs and results.
+  std::array<double, most_inputs> in;
+  std::array<double, most_results> out;
+  bool made = false;
   for (std::size_t j = 0; j < definition.results.size(); ++j) {
     const Condition& when = definition.results[j].when;
-    if (!when.empty()) r.holds[j] = when.holds(in, out);
+    if (when.empty()) continue;
+    if (!made) {
+      for (std::size_t i = 0; i < inputs.size(); ++i) {
+        in[i] = typed.empty() ? static_cast<double>(inputs[i]) : typed[i];
+      }
+      for (std::size_t k = 0; k < definition.results.size(); ++k) {
+        out[k] = static_cast<double>(r.values[k]);
+      }
+      made = true;
+    }
+    r.holds[j] = when.holds(std::span(in.data(), inputs.size()),
+                            std::span(out.data(), definition.results.size()));
   }
   return r;
 }

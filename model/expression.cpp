@@ -15,85 +15,98 @@ double rounding(double a, double b) {
 
 }  // namespace
 
+// One dispatch a step: a binary step takes its right operand off the
+// stack and leaves its value in place of the left one.
 double Expression::value(std::span<const double> inputs,
                          std::span<const double> results) const {
   double stack[deepest];
-  std::size_t top = 0;
-  const auto pop = [&] { return stack[--top]; };
+  double* top = stack;  // past the last value
+  const auto binary = [&](auto operation) {
+    --top;
+    top[-1] = operation(top[-1], top[0]);
+  };
   for (std::size_t i = 0; i < size_; ++i) {
     const Step step = steps_[i];
-    double b = 0.0;
     switch (step.op) {
       case Op::number:
-        stack[top++] = numbers_[step.index];
-        continue;
+        *top++ = numbers_[step.index];
+        break;
       case Op::input:
-        stack[top++] = inputs[step.index];
-        continue;
+        *top++ = inputs[step.index];
+        break;
       case Op::result:
-        stack[top++] = results[step.index];
-        continue;
+        *top++ = results[step.index];
+        break;
       case Op::negate:
-        stack[top - 1] = -stack[top - 1];
-        continue;
+        top[-1] = -top[-1];
+        break;
       case Op::abs:
-        stack[top - 1] = std::fabs(stack[top - 1]);
-        continue;
+        top[-1] = std::fabs(top[-1]);
+        break;
       case Op::sqrt:
-        stack[top - 1] = std::sqrt(stack[top - 1]);
-        continue;
-      default:
-        b = pop();
-    }
-    double& a = stack[top - 1];
-    switch (step.op) {
+        top[-1] = std::sqrt(top[-1]);
+        break;
       case Op::add:
-        a = a + b;
+        binary([](double a, double b) { return a + b; });
         break;
       case Op::subtract:
-        a = a - b;
+        binary([](double a, double b) { return a - b; });
         break;
       case Op::multiply:
-        a = a * b;
+        binary([](double a, double b) { return a * b; });
         break;
       case Op::divide:
-        a = a / b;
+        binary([](double a, double b) { return a / b; });
         break;
       case Op::less:
-        a = a < b - rounding(a, b) ? 1.0 : 0.0;
+        binary([](double a, double b) {
+          return a < b - rounding(a, b) ? 1.0 : 0.0;
+        });
         break;
       case Op::less_equal:
-        a = a <= b + rounding(a, b) ? 1.0 : 0.0;
+        binary([](double a, double b) {
+          return a <= b + rounding(a, b) ? 1.0 : 0.0;
+        });
         break;
       case Op::greater:
-        a = a > b + rounding(a, b) ? 1.0 : 0.0;
+        binary([](double a, double b) {
+          return a > b + rounding(a, b) ? 1.0 : 0.0;
+        });
         break;
       case Op::greater_equal:
-        a = a >= b - rounding(a, b) ? 1.0 : 0.0;
+        binary([](double a, double b) {
+          return a >= b - rounding(a, b) ? 1.0 : 0.0;
+        });
         break;
       case Op::equal:
-        a = std::fabs(a - b) <= rounding(a, b) ? 1.0 : 0.0;
+        binary([](double a, double b) {
+          return std::fabs(a - b) <= rounding(a, b) ? 1.0 : 0.0;
+        });
         break;
       case Op::not_equal:
-        a = std::fabs(a - b) > rounding(a, b) ? 1.0 : 0.0;
+        binary([](double a, double b) {
+          return std::fabs(a - b) > rounding(a, b) ? 1.0 : 0.0;
+        });
         break;
       case Op::both:
-        a = (a != 0.0 && a == a) && (b != 0.0 && b == b) ? 1.0 : 0.0;
+        binary([](double a, double b) {
+          return (a != 0.0 && a == a) && (b != 0.0 && b == b) ? 1.0 : 0.0;
+        });
         break;
       case Op::either:
-        a = (a != 0.0 && a == a) || (b != 0.0 && b == b) ? 1.0 : 0.0;
+        binary([](double a, double b) {
+          return (a != 0.0 && a == a) || (b != 0.0 && b == b) ? 1.0 : 0.0;
+        });
         break;
       case Op::min:
-        a = std::min(a, b);
+        binary([](double a, double b) { return std::min(a, b); });
         break;
       case Op::max:
-        a = std::max(a, b);
-        break;
-      default:
+        binary([](double a, double b) { return std::max(a, b); });
         break;
     }
   }
-  return top == 0 ? 0.0 : stack[0];
+  return top == stack ? 0.0 : stack[0];
 }
 
 }  // namespace beamcalc

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace beamcalc {
@@ -438,6 +439,13 @@ std::variant<double, UnitError> parse_value(std::string_view text,
                                             const Unit& bare_unit) {
   assert(accepts(quantity, bare_unit));
   const std::string_view value_text = trimmed(text);
+  if (const std::optional<double> plain = plain_decimal(value_text)) {
+    const double model_value = to_model(*plain, bare_unit, quantity);
+    if (!std::isfinite(model_value) || (model_value == 0.0 && *plain != 0.0)) {
+      return refusal(UnitError::Kind::out_of_range, value_text);
+    }
+    return model_value;
+  }
   const std::size_t length = number_length(value_text);
   const std::string_view spelling = value_text.substr(length);
   // What follows the number is a unit only if it begins with a letter, as

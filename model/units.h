@@ -9,6 +9,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -113,6 +116,72 @@ struct UnitError {
 
 // A value longer than this, blanks around it left out, is not read.
 inline constexpr std::size_t max_value_length = 256;
+
+// How a plain decimal is written, as far as whether it is the shortest
+// decimal of its double depends on it.
+struct PlainForm {
+  std::uint64_t digits = 0;      // all of them, as a whole number
+  std::size_t whole_digits = 0;  // before the point
+  std::size_t after_point = 0;   // digits after it
+  bool plus = false;             // it has a '+'
+  bool point = false;            // it has a point
+  char first = 0;                // its first digit and its last
+  char last = 0;
+};
+
+// The value of a plain decimal, a sign, digits and a point, with no
+// exponent and no unit, whose digits make a whole number of at most 53 bits
+// and that has at most 22 digits after the point: both that number and the
+// power of ten are doubles exactly, so that one division rounds the
+// decimal correctly, as from_chars does, in a few of its instructions.
+// None for any other text, which from_chars reads. Inline: a batch reads
+// one a field. `form` is how it is written.
+inline std::optional<double> plain_decimal(std::string_view text,
+                                           PlainForm& form) {
+  static constexpr double powers[] = {
+      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  bool negative = false;
+  if (at != end && (*at == '+' || *at == '-')) {
+    form.plus = *at == '+';
+    negative = *at++ == '-';
+  }
+  // The digits are taken in before they are counted: the whole number of
+  // more than 18 wraps around, and is refused.
+  std::uint64_t whole = 0;
+  const char* const first = at;
+  for (; at != end && *at >= '0' && *at <= '9'; ++at) {
+    whole = whole * 10 + static_cast<std::uint64_t>(*at - '0');
+  }
+  form.whole_digits = static_cast<std::size_t>(at - first);
+  std::size_t after_point = 0;
+  if (at != end && *at == '.') {
+    form.point = true;
+    const char* const point = ++at;
+    for (; at != end && *at >= '0' && *at <= '9'; ++at) {
+      whole = whole * 10 + static_cast<std::uint64_t>(*at - '0');
+    }
+    after_point = static_cast<std::size_t>(at - point);
+  }
+  const std::size_t digits = form.whole_digits + after_point;
+  if (at != end || digits == 0 || digits > 18 ||
+      whole > (std::uint64_t{1} << 53) || after_point >= std::size(powers)) {
+    return std::nullopt;
+  }
+  form.digits = whole;
+  form.after_point = after_point;
+  form.first = *first;
+  form.last = end[-1];
+  const double value = static_cast<double>(whole) / powers[after_point];
+  return negative ? -value : value;
+}
+
+inline std::optional<double> plain_decimal(std::string_view text) {
+  PlainForm form;
+  return plain_decimal(text, form);
+}
 
 // The value of a text NUMBER or NUMBERUNIT, with no blank between them,
 // blanks around the whole ignored, in the quantity's model unit. NUMBER is

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "faces/console.h"
 
@@ -684,6 +685,56 @@ TEST(ParseValue, BareNumbersHaveTheDialoguesSyntax) {
     EXPECT_EQ(value(text, Quantity::length).has_value(),
               beamcalc::parse_number(text).has_value())
         << "'" << text << "'";
+  }
+}
+
+// A plain decimal is read by a shorter path than one with an exponent or a
+// unit: its double must still be the correctly rounded one, as the C
+// library's strtod gives it, bit for bit, at the edges of that path (53
+// bits of digits, 22 places after the point) and on many decimals of the
+// lengths a batch holds.
+TEST(ParseValue, PlainDecimalsAreRoundedCorrectly) {
+  std::vector<std::string> texts = {
+      "0.1",
+      "0.3",
+      "-0",
+      "-0.000",
+      "+7.",
+      "2.9e7",
+      "9007199254740992",
+      "9007199254740993",
+      "90071992547409.93",
+      "900719925474099.3",
+      "123456789012345678",
+      "1234567890123456789",
+      "1.0000000000000002",
+      "0.0000000000000000000001",
+      "0.00000000000000000000001",
+      "0.30000000000000004",
+      "4.35",
+      "0.000001",
+      "20.3484",
+      "1309.6749464067248",
+  };
+  std::uint64_t state = 12345;
+  const auto next = [&] {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    return state >> 33;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    std::string digits(1 + next() % 18, '0');
+    for (char& digit : digits) digit = static_cast<char>('0' + next() % 10);
+    const std::size_t point = next() % (digits.size() + 1);
+    texts.push_back((next() % 4 == 0 ? "-" : "") + digits.substr(0, point) +
+                    "." + digits.substr(point));
+  }
+  for (const std::string& text : texts) {
+    const std::optional<double> read = value(text, Quantity::length);
+    ASSERT_TRUE(read.has_value()) << text;
+    const double expected = std::strtod(text.c_str(), nullptr);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*read),
+              std::bit_cast<std::uint64_t>(expected))
+        << text << " reads " << *read << " for " << expected;
   }
 }
 
