@@ -151,9 +151,15 @@ def tables(results, costliest, markdown):
 
 
 def layout(rows, markdown):
+    def numeric(i):
+        try:
+            return all(float(r[i]) is not None for r in rows[1:])
+        except ValueError:
+            return False
+
     if markdown:
         out = ["| " + " | ".join(rows[0]) + " |",
-               "|" + "|".join("---" if i == 0 else "---:"
+               "|" + "|".join("---:" if numeric(i) else "---"
                               for i in range(len(rows[0]))) + "|"]
         out += ["| " + " | ".join(r) + " |" for r in rows[1:]]
         return out
