@@ -43,6 +43,8 @@ import sys
 import tempfile
 import time
 
+from readme_section import write_section
+
 # The case formulas, as the case files write them, in awk and in numpy.
 AWK = {
     "girder1": r"""
@@ -216,15 +218,6 @@ def tables(options, lines, memory, markdown):
     return "\n".join(out)
 
 
-def write_readme(path, text):
-    begin, end = "<!-- batch_speed begin -->", "<!-- batch_speed end -->"
-    with open(path) as f:
-        readme = f.read()
-    first = readme.index(begin) + len(begin)
-    last = readme.index(end)
-    with open(path, "w") as f:
-        f.write(readme[:first] + "\n" + text + "\n" + readme[last:])
-
 
 def main():
     parser = argparse.ArgumentParser()
@@ -289,7 +282,8 @@ def main():
 
     print(tables(options, lines, memory, options.markdown))
     if options.readme:
-        write_readme(options.readme, tables(options, lines, memory, True))
+        write_section(options.readme, "batch_speed",
+                      tables(options, lines, memory, True))
     return 0
 
 

@@ -36,6 +36,8 @@ import sys
 import tempfile
 import time
 
+from readme_section import write_section
+
 WALL_GOAL = 25.0  # seconds, on 15 cores, the page included
 CPU_GOAL = 150.0  # seconds of processor time
 
@@ -169,15 +171,6 @@ def layout(rows, markdown):
             for r in rows]
 
 
-def write_readme(path, text):
-    begin, end = "<!-- build_speed begin -->", "<!-- build_speed end -->"
-    with open(path) as f:
-        readme = f.read()
-    first = readme.index(begin) + len(begin)
-    last = readme.index(end)
-    with open(path, "w") as f:
-        f.write(readme[:first] + "\n" + text + "\n" + readme[last:])
-
 
 def main():
     parser = argparse.ArgumentParser()
@@ -203,7 +196,8 @@ def main():
         costliest = parts(source, scratch) if options.parts else None
     print(tables(results, costliest, options.markdown))
     if options.readme:
-        write_readme(options.readme, tables(results, costliest, True))
+        write_section(options.readme, "build_speed",
+                      tables(results, costliest, True))
 
 
 if __name__ == "__main__":
