@@ -23,6 +23,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -188,8 +189,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     fail("the JSON output does not parse");
   }
   if (prints_non_finite(output)) fail("the output prints nan or inf");
+  // A temporary file is NAME.RANDOM.part; a picture asked for under a name
+  // that ends in .part is no temporary file (its name ends a word).
   for (const std::string& name : left) {
-    if (name.ends_with(".part")) fail("a temporary file was left", name);
+    const bool asked =
+        std::any_of(words.begin(), words.end(),
+                    [&](const std::string& w) { return w.ends_with(name); });
+    if (name.ends_with(".part") && !asked) {
+      fail("a temporary file was left", name);
+    }
   }
   return 0;
 }
