@@ -170,6 +170,16 @@ void read_header(const CsvRecord& header, Table& table) {
 // each (about a tenth of a line's instructions).
 class LineText {
  public:
+  LineText() = default;
+  // Its pointers are into its own bytes: a copy would write into the
+  // original's. A move takes them, and leaves the other with none.
+  LineText(const LineText&) = delete;
+  LineText& operator=(const LineText&) = delete;
+  LineText(LineText&& other) noexcept
+      : bytes_(std::move(other.bytes_)), at_(other.at_), end_(other.end_) {
+    other.at_ = other.end_ = nullptr;
+  }
+  LineText& operator=(LineText&&) = delete;
   void clear() { at_ = bytes_.data(); }
   std::string_view view() const {
     return {bytes_.data(), static_cast<std::size_t>(at_ - bytes_.data())};
@@ -380,15 +390,9 @@ std::string LineWriter::read_inputs(const CsvRecord& record) {
           number != nullptr &&
           std::fabs(*number) <=
               static_cast<double>(std::numeric_limits<float>::max())) {
+        // (A text that writes itself was taken as it is above.)
         typed_[input] = *number;
-        // A value that is the double nearest its text, and is written in
-        // the unit it was read in, is written as the text when the text
-        // is what writing it would give.
-        if (table_.written_as_read[input] && writes_itself(field.text)) {
-          text += field.text;
-        } else {
-          text.number(table_.output(declared.quantity, *number));
-        }
+        text.number(table_.output(declared.quantity, *number));
         continue;
       }
       if (reason.empty() && !trim(field.text).empty()) {
