@@ -4,12 +4,16 @@
 Configures the source tree with the default preset into a new directory
 and builds everything there, twice: without the page (the programs, their
 tests, the fuzz replays, the benchmarks and the manual) and with it
-(the page's own WebAssembly build beside them, where emcc is found). For
-each it prints the wall time of the build, its processor time (user and
+(the page's own WebAssembly build beside them, where emcmake is found).
+For each it prints the wall time of the build (the configure before it
+not counted; the page's own configure, run by the build, is), its
+processor time (user and
 system, of every compiler and linker it ran), the instructions those ran
 (counted by perf, where it is installed: unlike seconds they do not
 change with the machine's load) and the size of the build tree; then the
-build's goals (at most 25 s wall and 150 s of processor time on 15 cores).
+build's goals (at most 25 s wall and 150 s of processor time on 15 cores,
+the page included; without emcmake they are judged on the build without
+it, and the table says so).
 With --parts it builds once more with every compile and link counted on
 its own, and prints the costliest.
 
@@ -88,8 +92,9 @@ def clean_build(source, binary, page, extra=(), perf=False):
     if perf:
         with open(counts) as f:
             for line in f:
-                if "instructions" in line:
-                    instructions = int(line.split(",")[0])
+                count = line.split(",")[0]
+                if "instructions" in line and count.isdigit():
+                    instructions = int(count)
     return wall, cpu, instructions, tree_bytes(binary)
 
 
