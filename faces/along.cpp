@@ -1,6 +1,7 @@
 #include "faces/along.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "faces/beam_text.h"

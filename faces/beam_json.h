@@ -27,6 +27,7 @@
 // members are left aside.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "faces/formats.h"

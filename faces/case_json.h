@@ -4,6 +4,7 @@
 // general solution it is, with its sign.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cmath>
-#include <nlohmann/json.hpp>
+// Declared only: the batch's files, which make no JSON value, do not parse
+// the whole JSON library.
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
