@@ -289,6 +289,16 @@ int respond_and_report(Cases cases, int argc, char** argv, std::FILE* out,
 
 }  // namespace
 
+const CaseDefinition* case_called(Cases cases, const char* invoked_as) {
+  if (invoked_as == nullptr) return nullptr;
+  std::string_view name = invoked_as;
+  name.remove_prefix(name.rfind('/') + 1);
+  for (const CaseDefinition* definition : cases) {
+    if (program_name(*definition) == name) return definition;
+  }
+  return nullptr;
+}
+
 int run_front_door(Cases cases, int argc, char** argv, std::FILE* in,
                    std::FILE* out, std::FILE* errors) {
   // girder beam is a command of its own, with its own options.

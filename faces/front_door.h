@@ -23,4 +23,9 @@ namespace beamcalc {
 int run_front_door(Cases cases, int argc, char** argv, std::FILE* in,
                    std::FILE* out, std::FILE* errors);
 
+// The case whose program is called `invoked_as` (a program's argv[0]: a
+// name, or a path that ends in it), or none: girder1 to girder33 are links
+// to girder, which runs as the program it is called by.
+const CaseDefinition* case_called(Cases cases, const char* invoked_as);
+
 }  // namespace beamcalc

@@ -202,6 +202,33 @@ TEST(FrontDoor, HelpAndVersionAsTheOtherPrograms) {
   EXPECT_TRUE(version.out.starts_with("girder (beamcalc) "));
 }
 
+// The one program is a case's program when called by that program's name,
+// as its links are, from any directory; by any other name it is girder.
+TEST(FrontDoor, IsTheProgramOfTheCaseItIsCalledBy) {
+  const struct {
+    const char* invoked_as;
+    int case_number;  // 0: the front door
+  } rows[] = {
+      {"girder8", 8},
+      {"/usr/bin/girder33", 33},
+      {"./build/default/girder1", 1},
+      {"girder", 0},
+      {"/usr/bin/girder", 0},
+      {"girder08", 0},
+      {"girder34", 0},
+      {"girder8x", 0},
+      {"Girder8", 0},
+      {"girder8/", 0},
+      {"", 0},
+      {nullptr, 0},
+  };
+  for (const auto& row : rows) {
+    const CaseDefinition* found = beamcalc::case_called(all, row.invoked_as);
+    EXPECT_EQ(found ? found->case_number : 0, row.case_number)
+        << (row.invoked_as ? row.invoked_as : "(no name)");
+  }
+}
+
 TEST(FrontDoor, ReportsWhatIsValidForAnUnknownCaseWordOrOption) {
   const std::string commands =
       "; give a case number 1 to 33 or its program's name, beam WORD..., "
