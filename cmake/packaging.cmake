@@ -49,6 +49,12 @@ set(CPACK_BEAMCALC_GZIP ${BEAMCALC_GZIP})
 set(CPACK_BEAMCALC_STRIP ${CMAKE_STRIP})
 set(CPACK_BEAMCALC_CHANGELOG ${PROJECT_SOURCE_DIR}/cmake/debian/changelog)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian/stage.cmake)
+# The package's Installed-Size counted without following the links
+# (cmake/debian/installed_size.cmake).
+find_program(BEAMCALC_DPKG_DEB dpkg-deb)
+set(CPACK_BEAMCALC_DPKG_DEB ${BEAMCALC_DPKG_DEB})
+set(CPACK_POST_BUILD_SCRIPTS
+    ${PROJECT_SOURCE_DIR}/cmake/debian/installed_size.cmake)
 # The shared libraries the programs need, as dpkg-shlibdeps finds them;
 # with the C++ runtime linked statically that is the C library alone.
 find_program(BEAMCALC_DPKG_SHLIBDEPS dpkg-shlibdeps)

@@ -34,6 +34,9 @@ check_tree() {
     fail "$where: no share/doc/beamcalc/copyright in the machine-readable form"
   for program in "${programs[@]}"; do
     [[ -x $root/bin/$program ]] || fail "$where: no bin/$program"
+    # A link to the one program, not a copy of it.
+    [[ -L $root/bin/$program && $(readlink "$root/bin/$program") == girder ]] ||
+      fail "$where: bin/$program is not a link to girder"
     [[ $(gzip -dcf "$root/share/man/man1/$program$page" 2>/dev/null) == ".so man1/girder.1" ]] ||
       fail "$where: share/man/man1/$program$page does not source girder.1"
     example=$source/tests/sessions/$program/example
@@ -101,6 +104,12 @@ elif command -v dpkg-deb >/dev/null 2>&1; then
   check_man "$work/unpacked/usr" "the package"
   [[ $(dpkg-deb -f "${packages[0]}" Package) == beamcalc ]] ||
     fail "the package is not named beamcalc"
+  # What apt says the package takes: near what its files take, the links
+  # counted as links (counted through them, it was 20 times as much).
+  claimed=$(dpkg-deb -f "${packages[0]}" Installed-Size)
+  unpacked=$(du -sk --apparent-size "$work/unpacked" | cut -f1)
+  ((claimed * 10 >= unpacked * 9 && claimed * 10 <= unpacked * 11)) ||
+    fail "the package's Installed-Size is ${claimed} KiB, its files ${unpacked} KiB"
   version=$(dpkg-deb -f "${packages[0]}" Version)
   latest=$(gzip -dc "$work/unpacked/usr/share/doc/beamcalc/changelog.gz" 2>/dev/null |
     sed -n '1s/^beamcalc (\([^)]*\)).*/\1/p')
