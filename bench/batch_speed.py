@@ -14,7 +14,8 @@ realistic spans, loads and sections) and runs, in one go:
     what a float needs to read back;
   - the same formulas in numpy: loadtxt, the arithmetic, savetxt;
   - `cat` of the batch's output: moving the bytes alone.
-Each runs RUNS times with its output to a file; the best wall time counts.
+Each runs RUNS times (5) with its output to a file, all of them in turn
+round after round; the best wall time counts.
 It prints rows per second, each one's time over the one-thread batch's,
 and each one's peak resident memory; then the batch's goals as ratios of
 this run (one thread at most twice the floor and at least twice as fast
@@ -29,7 +30,7 @@ and "<!-- batch_speed end -->" (the README's "Batch speed" section). It is
 a benchmark, not a test: CI does not run it.
 
     bench/batch_speed.py [--build build/default] [--rows 1000000]
-                         [--runs 3] [--large 5000000] [--markdown]
+                         [--runs 5] [--large 5000000] [--markdown]
                          [--readme README.md]
 """
 
@@ -145,10 +146,17 @@ def timed(command, stdin_path, stdout_path, env=None):
         return seconds, int(report.read().split()[-1])
 
 
-def best(command, stdin_path, stdout_path, runs, env=None):
-    results = [timed(command, stdin_path, stdout_path, env)
-               for _ in range(runs)]
-    return min(seconds for seconds, _ in results), max(kib for _, kib in results)
+def best(runs, commands):
+    """The best wall time and the peak memory of each of `commands` (name:
+    command, stdin, stdout, env), run in turn `runs` times over: a slow
+    spell of a shared machine then slows a run of each, not all of one."""
+    results = {name: [] for name in commands}
+    for _ in range(runs):
+        for name, (command, stdin_path, stdout_path, env) in commands.items():
+            results[name].append(timed(command, stdin_path, stdout_path, env))
+    return {name: (min(seconds for seconds, _ in runs_of),
+                   max(kib for _, kib in runs_of))
+            for name, runs_of in results.items()}
 
 
 def numpy_env():
@@ -223,7 +231,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default="build/default")
     parser.add_argument("--rows", type=int, default=1000000)
-    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--large", type=int, default=5000000)
     parser.add_argument("--markdown", action="store_true")
     parser.add_argument("--readme")
@@ -246,21 +254,19 @@ def main():
             with open(script, "w") as f:
                 f.write(NUMPY[program])
             binary = os.path.join(options.build, program)
-            one = best([binary, "--batch", "--jobs=1"], rows, out,
-                       options.runs)
-            peers = {
-                "--batch --jobs=8": best([binary, "--batch", "--jobs=8"],
-                                         rows, out + ".eight", options.runs),
-                "io_floor": best([floor, *FLOOR[program]], rows,
-                                 out + ".floor", options.runs),
-                "mawk": best(["mawk", AWK[program]], rows, out + ".awk",
-                             options.runs),
-                "numpy": best([python, script, rows, out + ".numpy"],
-                              "/dev/null", "/dev/null", options.runs,
-                              numpy_env()),
-                "cat": best(["cat", out], "/dev/null", out + ".cat",
-                            options.runs),
-            }
+            peers = best(options.runs, {
+                "--batch --jobs=1": ([binary, "--batch", "--jobs=1"], rows,
+                                     out, None),
+                "--batch --jobs=8": ([binary, "--batch", "--jobs=8"], rows,
+                                     out + ".eight", None),
+                "io_floor": ([floor, *FLOOR[program]], rows, out + ".floor",
+                             None),
+                "mawk": (["mawk", AWK[program]], rows, out + ".awk", None),
+                "numpy": ([python, script, rows, out + ".numpy"], "/dev/null",
+                          "/dev/null", numpy_env()),
+                "cat": (["cat", out], "/dev/null", out + ".cat", None),
+            })
+            one = peers.pop("--batch --jobs=1")
             if not filecmp.cmp(out, out + ".eight", shallow=False):
                 sys.exit("%s: 8 threads wrote another table" % program)
             lines.append((program, "--batch --jobs=1", one, one))
